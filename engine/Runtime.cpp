@@ -1,0 +1,80 @@
+#include "engine/Runtime.h"
+
+#include <stdexcept>
+
+#include "engine/audio/Audio.h"
+#include "engine/backend/Backend.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resources/PoolManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Random.h"
+#include "engine/time/TimerManager.h"
+#include "engine/time/WallClock.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), previous_(current) {
+    current = this;
+    clock_ = std::make_unique<WallClock>();
+    random_ = std::make_unique<Random>(options_.seed);
+    device_ = std::make_unique<Device>(*this);
+    prefs_ = std::make_unique<Prefs>(*this);
+    resources_ = std::make_unique<Resources>(*this);
+    tweens_ = std::make_unique<TweenManager>(*this);
+    timers_ = std::make_unique<TimerManager>(*this);
+    pools_ = std::make_unique<PoolManager>(*this);
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    input_ = std::make_unique<Input>(*this);
+    eventSystem_ = std::make_unique<EventSystem>(*this);
+    audio_ = std::make_unique<Audio>(*this);
+}
+
+Runtime::~Runtime() {
+    // Scene objects first: their onDisable/onDestroy still reach the subsystems.
+    scenes_.unloadAll();
+    current = previous_;
+}
+
+Runtime& Runtime::get() {
+    if (!current) throw std::logic_error("no engine runtime exists");
+    return *current;
+}
+
+bool Runtime::exists() { return current != nullptr; }
+
+void Runtime::frame(double seconds) {
+    time_.beginFrame(seconds);
+    scenes_.setInFrame(true);
+
+    input_->beginFrame();
+    if (backend_) backend_->pollEvents(*this);
+    eventSystem_->process();
+    registry_.runStarts();
+    physics_->advance(time_.deltaTime());
+    registry_.runUpdates();
+    routines_.resumeDue();
+    tweens_->advance(time_.deltaTime(), time_.unscaledDeltaTime());
+    timers_->advance(time_.deltaTime(), time_.unscaledDeltaTime());
+    registry_.runLateUpdates();
+    if (backend_) backend_->draw(*this);
+    routines_.resumeEndOfFrame();
+    registry_.flushDestroys();
+
+    scenes_.endOfFrame();
+    scenes_.setInFrame(false);
+}
+
+void Runtime::frames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) frame(kHeadlessFrame);
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class Runtime;
+
+class Audio {
+public:
+    explicit Audio(Runtime& runtime);
+    ~Audio();
+
+private:
+    Runtime& runtime_;
+};
+
+} // namespace engine
