@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A named region of a texture. `rect` is in texture pixels with the origin at
+// the texture's top-left; pivot is relative to the region (0.5, 0.5 = centre).
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+
+    Vec2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+} // namespace engine
