@@ -40,6 +40,8 @@ public:
     virtual void onCollisionExit2D(const Collision2D&) {}
     virtual void onTriggerEnter2D(const Collision2D&) {}
     virtual void onTriggerExit2D(const Collision2D&) {}
+    // An animation event fired by an animator on this node.
+    virtual void onAnimationEvent(std::string_view) {}
 
 protected:
     Component() = default;
