@@ -1,0 +1,152 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+// The screen-space root canvas this rectangle is, if it is one.
+const Canvas* screenRoot(const Node& node) {
+    const Canvas* c = node.getComponent<Canvas>();
+    return c && c->isRootCanvas() && c->renderMode() == Canvas::RenderMode::ScreenSpace ? c : nullptr;
+}
+} // namespace
+
+void RectTransform::setAnchorMin(Vec2 a) { setAnchors(a, anchorMax_); }
+void RectTransform::setAnchorMax(Vec2 a) { setAnchors(anchorMin_, a); }
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    sync();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    writeToNode();
+}
+
+void RectTransform::setPivot(Vec2 p) {
+    sync();
+    pivot_ = p;
+    writeToNode();
+}
+
+Vec2 RectTransform::anchoredPosition() {
+    sync();
+    return anchoredPosition_;
+}
+
+void RectTransform::setAnchoredPosition(Vec2 p) {
+    anchoredPosition_ = p;
+    writeToNode();
+}
+
+void RectTransform::setSizeDelta(Vec2 s) {
+    sync();
+    sizeDelta_ = s;
+    writeToNode();
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vec2 parent = parentRect() ? parentRect()->size() : Vec2{};
+    Vec2 s = sizeDelta_;
+    if (axis == Axis::Horizontal) s.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+    else s.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    setSizeDelta(s);
+}
+
+Vec2 RectTransform::size() const {
+    if (const Canvas* c = screenRoot(node())) {
+        const auto& o = Runtime::get().options();
+        return Vec2{static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)} / c->scaleFactor();
+    }
+    const Vec2 parent = parentRect() ? parentRect()->size() : Vec2{};
+    return {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+            parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+Rect RectTransform::rect() const {
+    const Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+RectTransform* RectTransform::parentRect() const {
+    const Node* p = node().parent();
+    return p ? p->getComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const { return Canvas::of(node()); }
+
+Vec2 RectTransform::anchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return {};
+    const Rect pr = parent->rect();
+    const Vec2 lo = lerp(pr.min(), pr.max(), anchorMin_), hi = lerp(pr.min(), pr.max(), anchorMax_);
+    return lerp(lo, hi, pivot_);
+}
+
+void RectTransform::sync() {
+    if (const Canvas* c = screenRoot(node())) {
+        // Root screen canvases cover the screen whatever their node says.
+        const auto& o = Runtime::get().options();
+        Node& n = node();
+        n.setPosition({o.screenWidth * pivot_.x, o.screenHeight * pivot_.y, n.position().z});
+        n.setRotation(0);
+        const Vec2 ps = n.parent() ? n.parent()->lossyScale() : Vec2{1, 1};
+        const float s = c->scaleFactor();
+        n.setLocalScale({ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1});
+        return;
+    }
+    if (node().getComponent<Canvas>() && !parentRect()) return; // a world canvas stands where its node is
+    const Vec3 at = node().localPosition();
+    if (!written_ || *written_ != at.xy()) readBackFromNode();
+    writeToNode();
+}
+
+void RectTransform::syncChain() {
+    if (const Node* p = node().parent())
+        if (RectTransform* up = p->getComponent<RectTransform>()) up->syncChain();
+    sync();
+}
+
+void RectTransform::readBackFromNode() { anchoredPosition_ = node().localPosition().xy() - anchorReference(); }
+
+void RectTransform::writeToNode() {
+    if (screenRoot(node())) return;
+    const Vec2 p = placedPosition();
+    node().setLocalPosition({p.x, p.y, node().localPosition().z});
+    written_ = p;
+}
+
+Vec2 RectTransform::localToScreenPoint(Vec2 local) const {
+    const Vec2 world = node().transformPoint(local);
+    const Canvas* c = canvas();
+    return c ? c->worldToScreen(world) : world;
+}
+
+Vec2 RectTransform::screenToLocalPoint(Vec2 screen) const {
+    const Canvas* c = canvas();
+    return node().inverseTransformPoint(c ? c->screenToWorld(screen) : screen);
+}
+
+std::array<Vec2, 4> RectTransform::screenCorners() const {
+    const Rect r = rect();
+    return {localToScreenPoint(r.min()), localToScreenPoint({r.x + r.width, r.y}), localToScreenPoint(r.max()),
+            localToScreenPoint({r.x, r.y + r.height})};
+}
+
+Rect RectTransform::screenRect() const { return boundsOf(screenCorners()); }
+
+Rect RectTransform::boundsOf(const std::array<Vec2, 4>& c) {
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace engine
