@@ -100,7 +100,7 @@ void RectTransform::sync() {
         n.setLocalScale({ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1});
         return;
     }
-    if (node().getComponent<Canvas>() && !parentRect()) return; // a world canvas stands where its node is
+    if (isCanvasRoot()) return; // a world canvas stands where its node is
     const Vec3 at = node().localPosition();
     if (!written_ || *written_ != at.xy()) readBackFromNode();
     writeToNode();
@@ -114,8 +114,13 @@ void RectTransform::syncChain() {
 
 void RectTransform::readBackFromNode() { anchoredPosition_ = node().localPosition().xy() - anchorReference(); }
 
+bool RectTransform::isCanvasRoot() const {
+    const Canvas* c = node().getComponent<Canvas>();
+    return c && c->isRootCanvas();
+}
+
 void RectTransform::writeToNode() {
-    if (screenRoot(node())) return;
+    if (isCanvasRoot()) return;
     const Vec2 p = placedPosition();
     node().setLocalPosition({p.x, p.y, node().localPosition().z});
     written_ = p;

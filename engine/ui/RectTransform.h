@@ -67,6 +67,7 @@ private:
     // Where the anchored position is measured from, in the parent's local space.
     Vec2 anchorReference() const;
     Vec2 placedPosition() const { return anchorReference() + anchoredPosition_; }
+    bool isCanvasRoot() const;
     void readBackFromNode();
     void writeToNode();
 
