@@ -42,15 +42,13 @@ Rect Camera::pixelRect() const {
 
 float Camera::pixelsPerUnit() const { return pixelRect().height / (2 * orthographicSize_); }
 
-Vec2 Camera::worldToScreenPoint(Vec2 world) const {
-    return pixelRect().center() + (world - node().position().xy()) * pixelsPerUnit();
+ScreenMap Camera::screenMap() const {
+    const float ppu = pixelsPerUnit();
+    return {ppu, pixelRect().center() - node().position().xy() * ppu};
 }
 
-Vec2 Camera::screenToWorldPoint(Vec2 screen) const {
-    const float ppu = pixelsPerUnit();
-    if (!(ppu > 0)) return node().position().xy();
-    return node().position().xy() + (screen - pixelRect().center()) / ppu;
-}
+Vec2 Camera::worldToScreenPoint(Vec2 world) const { return screenMap().apply(world); }
+Vec2 Camera::screenToWorldPoint(Vec2 screen) const { return screenMap().inverse(screen); }
 
 Rect Camera::worldViewRect() const {
     const Rect px = pixelRect();

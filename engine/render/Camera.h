@@ -2,6 +2,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/ScreenMap.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ public:
     Rect worldViewRect() const;
     // Screen pixels per world unit.
     float pixelsPerUnit() const;
+    ScreenMap screenMap() const;
 
 protected:
     void onEnable() override;

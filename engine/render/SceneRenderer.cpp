@@ -21,12 +21,12 @@ struct SpriteDraw {
 
 void drawSprites(Runtime& runtime, const Camera& camera, DrawList& out) {
     std::vector<SpriteDraw> draws;
-    walkActiveNodes(runtime, [&](Node& n) {
+    walkActiveNodes(runtime, [&](Node& n, const WorldPose& pose) {
         for (std::size_t i = 0; i < n.componentCount(); ++i) {
             auto* r = dynamic_cast<SpriteRenderer*>(n.component(i));
             if (!r || !r->enabled()) continue;
-            SpriteDraw d{r->sortingOrder(), n.position().z, {}};
-            if (r->buildQuad(camera, d.quad)) draws.push_back(std::move(d));
+            SpriteDraw d{r->sortingOrder(), pose.z, {}};
+            if (r->buildQuad(pose, camera, d.quad)) draws.push_back(std::move(d));
         }
         return true;
     });

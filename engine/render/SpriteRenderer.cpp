@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteUv.h"
+#include "engine/render/WorldPose.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ bool overlaps(const Vec2 (&corners)[4], Rect view) {
 }
 } // namespace
 
-bool SpriteRenderer::buildQuad(const Camera& camera, DrawQuad& out) const {
+bool SpriteRenderer::buildQuad(const WorldPose& pose, const Camera& camera, DrawQuad& out) const {
     if (!sprite_) return false;
     const Vec2 size = sprite_->worldSize();
     // Flipping mirrors the picture about the node's origin, as a negative scale would.
@@ -28,7 +29,8 @@ bool SpriteRenderer::buildQuad(const Camera& camera, DrawQuad& out) const {
     if (flipX_) left = -std::exchange(right, -left);
     if (flipY_) bottom = -std::exchange(top, -bottom);
     const Vec2 local[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    for (int i = 0; i < 4; ++i) out.corners[i] = camera.worldToScreenPoint(node().transformPoint(local[i]));
+    const ScreenMap view = camera.screenMap();
+    for (int i = 0; i < 4; ++i) out.corners[i] = view.apply(pose.apply(local[i]));
     if (!overlaps(out.corners, camera.pixelRect())) return false;
 
     applySpriteUv(*sprite_, out);

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+struct WorldPose;
 
 // Draws a sprite at its node in world space, sized by the sprite's pixels per unit.
 class SpriteRenderer : public Component, public Tinted {
@@ -28,9 +29,9 @@ public:
     const std::shared_ptr<Material>& material() const { return material_; }
     void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
-    // The quad as the camera sees it; false when there is nothing to draw or
-    // it lies outside the camera's view.
-    bool buildQuad(const Camera& camera, DrawQuad& out) const;
+    // The quad as the camera sees it, with the node at `pose`; false when
+    // there is nothing to draw or it lies outside the camera's view.
+    bool buildQuad(const WorldPose& pose, const Camera& camera, DrawQuad& out) const;
 
 private:
     std::shared_ptr<const Sprite> sprite_;

@@ -49,9 +49,7 @@ void EventSystem::process() {
 Node* EventSystem::hitNode(Vec2 at) {
     UiCollector::collect(runtime_, items_);
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (!it->graphic->raycastTarget()) continue;
-        if (it->clip && !it->clip->contains(at)) continue;
-        if (it->rect->containsScreenPoint(at)) return &it->graphic->node();
+        if (it->graphic->raycastTarget() && it->hit(at)) return &it->graphic->node();
     }
     return nullptr;
 }

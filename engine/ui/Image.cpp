@@ -5,7 +5,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/SpriteUv.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -42,10 +41,10 @@ Rect Image::drawnRect(Rect r) const {
 }
 
 void Image::populate(const UiDrawItem& item, DrawList& out) const {
-    const Rect r = drawnRect(item.rect->rect());
+    const Rect r = drawnRect(item.rect);
     DrawQuad q;
     const Vec2 local[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
-    for (int i = 0; i < 4; ++i) q.corners[i] = item.rect->localToScreenPoint(local[i]);
+    for (int i = 0; i < 4; ++i) q.corners[i] = item.toScreen(local[i]);
     if (sprite_) applySpriteUv(*sprite_, q);
     q.color = drawColor();
     q.grey = grey();

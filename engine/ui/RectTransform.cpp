@@ -5,18 +5,36 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 
 namespace engine {
 
 namespace {
 Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
+} // namespace
+
+const RectTransform::Parts& RectTransform::parts() const {
+    const Node& n = node();
+    if (partsKey_ != n.componentCount()) {
+        partsKey_ = n.componentCount();
+        parts_ = {};
+        for (std::size_t i = 0; i < n.componentCount(); ++i) {
+            Component* c = n.component(i);
+            if (auto* g = dynamic_cast<Graphic*>(c)) parts_.graphics.emplace_back(g);
+            else if (auto* m = dynamic_cast<Mask*>(c)) parts_.mask = m;
+            else if (auto* cv = dynamic_cast<Canvas*>(c)) parts_.canvas = cv;
+        }
+    }
+    return parts_;
+}
+
 // The screen-space root canvas this rectangle is, if it is one.
-const Canvas* screenRoot(const Node& node) {
-    const Canvas* c = node.getComponent<Canvas>();
+const Canvas* RectTransform::screenRoot() const {
+    const Canvas* c = parts().canvas.get();
     return c && c->isRootCanvas() && c->renderMode() == Canvas::RenderMode::ScreenSpace ? c : nullptr;
 }
-} // namespace
 
 void RectTransform::setAnchorMin(Vec2 a) { setAnchors(a, anchorMax_); }
 void RectTransform::setAnchorMax(Vec2 a) { setAnchors(anchorMin_, a); }
@@ -51,45 +69,47 @@ void RectTransform::setSizeDelta(Vec2 s) {
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
-    const Vec2 parent = parentRect() ? parentRect()->size() : Vec2{};
+    const Rect pr = parentLocalRect();
+    const Vec2 parent{pr.width, pr.height};
     Vec2 s = sizeDelta_;
     if (axis == Axis::Horizontal) s.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
     else s.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
     setSizeDelta(s);
 }
 
-Vec2 RectTransform::size() const {
-    if (const Canvas* c = screenRoot(node())) {
+Vec2 RectTransform::sizeIn(Rect parent) const {
+    if (const Canvas* c = screenRoot()) {
         const auto& o = Runtime::get().options();
         return Vec2{static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)} / c->scaleFactor();
     }
-    const Vec2 parent = parentRect() ? parentRect()->size() : Vec2{};
-    return {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+            parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
-Rect RectTransform::rect() const {
-    const Vec2 s = size();
+Rect RectTransform::rectIn(Rect parent) const {
+    const Vec2 s = sizeIn(parent);
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
-RectTransform* RectTransform::parentRect() const {
+RectTransform* RectTransform::parentTransform() const {
     const Node* p = node().parent();
     return p ? p->getComponent<RectTransform>() : nullptr;
 }
 
+Rect RectTransform::parentLocalRect() const {
+    const RectTransform* p = parentTransform();
+    return p ? p->rect() : Rect{};
+}
+
 Canvas* RectTransform::canvas() const { return Canvas::of(node()); }
 
-Vec2 RectTransform::anchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (!parent) return {};
-    const Rect pr = parent->rect();
+Vec2 RectTransform::anchorReference(Rect pr) const {
     const Vec2 lo = lerp(pr.min(), pr.max(), anchorMin_), hi = lerp(pr.min(), pr.max(), anchorMax_);
     return lerp(lo, hi, pivot_);
 }
 
-void RectTransform::sync() {
-    if (const Canvas* c = screenRoot(node())) {
+void RectTransform::syncIn(Rect parent) {
+    if (const Canvas* c = screenRoot()) {
         // Root screen canvases cover the screen whatever their node says.
         const auto& o = Runtime::get().options();
         Node& n = node();
@@ -101,9 +121,9 @@ void RectTransform::sync() {
         return;
     }
     if (isCanvasRoot()) return; // a world canvas stands where its node is
-    const Vec3 at = node().localPosition();
-    if (!written_ || *written_ != at.xy()) readBackFromNode();
-    writeToNode();
+    const Vec2 at = node().localPosition().xy();
+    if (!written_ || *written_ != at) anchoredPosition_ = at - anchorReference(parent); // moved by someone else
+    writeToNode(parent);
 }
 
 void RectTransform::syncChain() {
@@ -112,16 +132,14 @@ void RectTransform::syncChain() {
     sync();
 }
 
-void RectTransform::readBackFromNode() { anchoredPosition_ = node().localPosition().xy() - anchorReference(); }
-
 bool RectTransform::isCanvasRoot() const {
-    const Canvas* c = node().getComponent<Canvas>();
+    const Canvas* c = parts().canvas.get();
     return c && c->isRootCanvas();
 }
 
-void RectTransform::writeToNode() {
+void RectTransform::writeToNode(Rect parent) {
     if (isCanvasRoot()) return;
-    const Vec2 p = placedPosition();
+    const Vec2 p = anchorReference(parent) + anchoredPosition_;
     node().setLocalPosition({p.x, p.y, node().localPosition().z});
     written_ = p;
 }

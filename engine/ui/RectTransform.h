@@ -1,14 +1,18 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
 class Canvas;
+class Graphic;
+class Mask;
 
 // A UI rectangle laid out inside its parent's rectangle.
 //
@@ -41,14 +45,18 @@ public:
     void setSizeWithCurrentAnchors(Axis axis, float size);
 
     // In the node's own space: the pivot sits at the origin.
-    Rect rect() const;
-    Vec2 size() const;
+    Rect rect() const { return rectIn(parentLocalRect()); }
+    Vec2 size() const { return sizeIn(parentLocalRect()); }
+    // The same for a known parent rectangle (layout walks pass it down).
+    Rect rectIn(Rect parentRect) const;
+    Vec2 sizeIn(Rect parentRect) const;
 
     // The canvas this rectangle belongs to (nearest above or on this node).
     Canvas* canvas() const;
     // Brings the node's local position in line with the layout (see above);
     // syncChain does the same for every rectangle from the canvas down.
-    void sync();
+    void sync() { syncIn(parentLocalRect()); }
+    void syncIn(Rect parentRect);
     void syncChain();
 
     // Local (this node's space) <-> screen pixels, through the canvas.
@@ -62,14 +70,24 @@ public:
 
     static Rect boundsOf(const std::array<Vec2, 4>& corners);
 
+    // The UI components on this node, looked up again only when the node's
+    // components change: layout walks ask every frame.
+    struct Parts {
+        Ref<Canvas> canvas;
+        Ref<Mask> mask;
+        std::vector<Ref<Graphic>> graphics;
+    };
+    const Parts& parts() const;
+
 private:
-    RectTransform* parentRect() const;
+    RectTransform* parentTransform() const;
+    Rect parentLocalRect() const;
     // Where the anchored position is measured from, in the parent's local space.
-    Vec2 anchorReference() const;
-    Vec2 placedPosition() const { return anchorReference() + anchoredPosition_; }
+    Vec2 anchorReference(Rect parentRect) const;
     bool isCanvasRoot() const;
-    void readBackFromNode();
-    void writeToNode();
+    const Canvas* screenRoot() const;
+    void writeToNode() { writeToNode(parentLocalRect()); }
+    void writeToNode(Rect parentRect);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -77,6 +95,8 @@ private:
     Vec2 anchoredPosition_{0, 0};
     Vec2 sizeDelta_{100, 100};
     std::optional<Vec2> written_; // the local position last written to the node
+    mutable Parts parts_;
+    mutable std::size_t partsKey_ = static_cast<std::size_t>(-1); // component count parts_ was read at
 };
 
 } // namespace engine

@@ -27,13 +27,11 @@ void Text::populate(const UiDrawItem& item, DrawList& out) const {
     t.runs = parseColorTags(text_, drawColor());
     if (grey())
         for (TextRun& run : t.runs) run.color = desaturated(run.color);
-    const auto corners = item.rect->screenCorners();
-    t.box = RectTransform::boundsOf(corners);
+    t.box = RectTransform::boundsOf(item.screenCorners());
     // Screen pixels per canvas unit along the label's height: the canvas scale,
     // the node's own scale and, on world canvases, the camera zoom.
-    const Rect r = item.rect->rect();
-    const float unitsTall = r.height != 0 ? r.height : 1;
-    const Vec2 up = item.rect->localToScreenPoint({0, unitsTall}) - item.rect->localToScreenPoint({0, 0});
+    const float unitsTall = item.rect.height != 0 ? item.rect.height : 1;
+    const Vec2 up = item.toScreen({0, unitsTall}) - item.toScreen({0, 0});
     t.fontSize = fontSize_ * up.length() / unitsTall;
     t.hAlign = hAlign_;
     t.vAlign = vAlign_;

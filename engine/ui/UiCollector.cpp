@@ -22,20 +22,24 @@ Rect intersect(Rect a, Rect b) {
 void UiCollector::collect(Runtime& runtime, std::vector<UiDrawItem>& out) {
     out.clear();
     std::vector<Layer> layers;
-    walkActiveNodes(runtime, [&](Node& n) {
+    walkActiveNodes(runtime, [&](Node& n, const WorldPose&) {
         Canvas* c = n.getComponent<Canvas>();
         if (!c) return true;
-        if (c->enabled()) layers.push_back({c, c->renderMode() == Canvas::RenderMode::WorldSpace, c->sortingOrder()});
+        if (c->enabled()) {
+            const WorldPose parentPose = n.parent() ? WorldPose::of(*n.parent()) : WorldPose{};
+            layers.push_back({c, c->renderMode() == Canvas::RenderMode::WorldSpace, c->sortingOrder(), parentPose, {}, {}});
+        }
         return false; // the canvas walk below covers its tree
     });
     // World canvases are seen through the main camera; without one they are not seen.
-    const bool haveCamera = Camera::main() != nullptr;
+    const Camera* camera = Camera::main();
     std::vector<UiDrawItem> items;
     for (std::size_t i = 0; i < layers.size(); ++i) { // walks may append nested layers
-        if (layers[i].world && !haveCamera) continue;
+        if (layers[i].world && !camera) continue;
         layers[i].first = items.size();
-        Layer layer = layers[i];
-        walk(layer.canvas->node(), layer, std::nullopt, items, layers);
+        const Layer layer = layers[i];
+        Walk w{layer.world ? camera->screenMap() : ScreenMap{}, items, layers};
+        walk(layer.canvas->node(), layer, layer.parentPose, layer.parentRect, layer.clip, w);
         layers[i].count = items.size() - layers[i].first;
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
@@ -46,29 +50,37 @@ void UiCollector::collect(Runtime& runtime, std::vector<UiDrawItem>& out) {
     for (const Layer& l : layers) out.insert(out.end(), items.begin() + l.first, items.begin() + l.first + l.count);
 }
 
-void UiCollector::walk(Node& node, Layer& layer, std::optional<Rect> clip, std::vector<UiDrawItem>& items,
-                       std::vector<Layer>& layers) {
+void UiCollector::walk(Node& node, const Layer& layer, const WorldPose& parentPose, Rect parentRect,
+                       std::optional<Rect> clip, Walk& w) {
     if (!node.activeInHierarchy()) return;
-    if (Canvas* nested = node.getComponent<Canvas>(); nested && nested != layer.canvas) {
+    RectTransform* rt = node.getComponent<RectTransform>();
+    if (!rt) { // a plain node inside a canvas: only its children can draw
+        const WorldPose pose = parentPose.child(node);
+        for (std::size_t i = 0; i < node.childCount(); ++i) walk(*node.child(i), layer, pose, {}, clip, w);
+        return;
+    }
+    const RectTransform::Parts& parts = rt->parts();
+    if (Canvas* nested = parts.canvas.get(); nested && nested != layer.canvas) {
         if (!nested->enabled()) return;
         if (nested->overrideSorting()) {
-            layers.push_back({nested, layer.world, nested->sortingOrder()});
+            w.layers.push_back({nested, layer.world, nested->sortingOrder(), parentPose, parentRect, clip});
             return;
         }
     }
-    RectTransform* rt = node.getComponent<RectTransform>();
-    if (rt) rt->sync();
-    const Mask* mask = node.getComponent<Mask>();
+    rt->syncIn(parentRect);
+    const Rect own = rt->rectIn(parentRect);
+    const WorldPose placed = parentPose.child(node); // after the sync, which may move the node
+    const Mask* mask = parts.mask.get();
     if (mask && !mask->enabled()) mask = nullptr;
-    if (rt) {
-        for (std::size_t i = 0; i < node.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(node.component(i));
-            if (g && g->enabled())
-                items.push_back({g, rt, layer.canvas, clip, !mask || mask->showMaskGraphic()});
-        }
+    for (const Ref<Graphic>& ref : parts.graphics)
+        if (Graphic* g = ref.get(); g && g->enabled())
+            w.items.push_back({g, rt, layer.canvas, own, placed, w.view, clip, !mask || mask->showMaskGraphic()});
+    if (mask) {
+        const UiDrawItem self{nullptr, rt, layer.canvas, own, placed, w.view, {}, true};
+        const Rect bounds = RectTransform::boundsOf(self.screenCorners());
+        clip = clip ? intersect(*clip, bounds) : bounds;
     }
-    if (mask && rt) clip = clip ? intersect(*clip, rt->screenRect()) : rt->screenRect();
-    for (std::size_t i = 0; i < node.childCount(); ++i) walk(*node.child(i), layer, clip, items, layers);
+    for (std::size_t i = 0; i < node.childCount(); ++i) walk(*node.child(i), layer, placed, own, clip, w);
 }
 
 } // namespace engine

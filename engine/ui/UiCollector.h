@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "engine/render/ScreenMap.h"
+#include "engine/render/WorldPose.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace engine {
@@ -22,10 +25,18 @@ private:
         Canvas* canvas;
         bool world;
         int order;
+        WorldPose parentPose; // of the canvas node's parent
+        Rect parentRect;      // likewise
+        std::optional<Rect> clip;
         std::size_t first = 0, count = 0; // its items in the unsorted list
     };
-    static void walk(Node& node, Layer& layer, std::optional<Rect> clip, std::vector<UiDrawItem>& items,
-                     std::vector<Layer>& layers);
+    struct Walk {
+        ScreenMap view;
+        std::vector<UiDrawItem>& items;
+        std::vector<Layer>& layers;
+    };
+    static void walk(Node& node, const Layer& layer, const WorldPose& parentPose, Rect parentRect,
+                     std::optional<Rect> clip, Walk& w);
 };
 
 } // namespace engine
