@@ -25,7 +25,11 @@ float inOut(float t, F in) {
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-float inPow(float t, int n) { return std::pow(t, static_cast<float>(n)); }
+float inPow(float t, int n) {
+    float r = t;
+    while (--n > 0) r *= t;
+    return r;
+}
 float inExpo(float t) { return std::exp2(10 * t - 10); }
 float inBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
 float inBackInOut(float t) { return t * t * ((kBackInOut + 1) * t - kBackInOut); }

@@ -55,6 +55,21 @@ TEST_F(TweenTest, ValueTweenCallsItsSetterEveryStepAndEndsOnTheEndValue) {
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_LT(seen[i], seen[i - 1]);
 }
 
+TEST_F(TweenTest, VectorAndColourValuesInterpolatePerChannel) {
+    Vec2 v{0, 10};
+    Color c = Color::black();
+    tweens.to([&] { return v; }, [&](Vec2 n) { v = n; }, Vec2{4, 0}, 1).setEase(Ease::Linear);
+    tweens.value(Color::black(), Color::rgb(0xFFFFFF, 0), 1, [&](Color n) { c = n; }).setEase(Ease::Linear);
+    rt.frames(30);
+    EXPECT_NEAR(v.x, 2, 1e-4f);
+    EXPECT_NEAR(v.y, 5, 1e-4f);
+    EXPECT_NEAR(c.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(c.a, 0.5f, 1e-4f);
+    rt.frames(30);
+    EXPECT_EQ(v, (Vec2{4, 0}));
+    EXPECT_EQ(c, Color::rgb(0xFFFFFF, 0));
+}
+
 class Spawner : public Component {
 public:
     std::function<void()> onFirstUpdate;
