@@ -90,4 +90,3 @@ BENCHMARK(BM_Advance1000Timers);
 
 } // namespace
 
-BENCHMARK_MAIN();
