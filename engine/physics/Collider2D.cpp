@@ -39,9 +39,10 @@ void Collider2D::refresh() {
         def.position = toB2(node().position().xy());
         def.angle = node().rotation() * kDegToRad;
         staticBody_ = body = world.world().CreateBody(&def);
-        staticSync_.capture(node(), *body);
+        staticSync_.capture(node(), ParentPose::of(node()), *body);
     }
-    builtScale_ = node().lossyScale();
+    builtLocalScale_ = node().localScale().xy();
+    builtParentScale_ = ParentPose::of(node()).scale;
     layer_ = PhysicsWorld::validLayer(node());
     b2FixtureDef def;
     def.friction = friction_;
@@ -49,7 +50,7 @@ void Collider2D::refresh() {
     def.density = density_;
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    fixture_ = createFixture(*body, def, builtScale_);
+    fixture_ = createFixture(*body, def, node().lossyScale());
     if (rigidbody_) rigidbody_->applyMass();
 }
 
@@ -67,9 +68,9 @@ void Collider2D::release() {
     fixture_ = nullptr;
 }
 
-void Collider2D::pullFromNode() {
+void Collider2D::pullFromNode(const ParentPose& parent) {
     if (!fixture_) return;
-    if (node().lossyScale() != builtScale_) {
+    if (node().localScale().xy() != builtLocalScale_ || parent.scale != builtParentScale_) {
         refresh();
         return;
     }
@@ -77,7 +78,7 @@ void Collider2D::pullFromNode() {
         layer_ = layer;
         fixture_->Refilter();
     }
-    if (staticBody_) staticSync_.pullFromNode(node(), *staticBody_);
+    if (staticBody_) staticSync_.pullFromNode(node(), parent, *staticBody_);
 }
 
 void Collider2D::refreshMaterial() {

@@ -60,14 +60,14 @@ private:
     void refresh();
     void release();
     // Before a step: follows the node's layer, scale and, when static, its transform.
-    void pullFromNode();
+    void pullFromNode(const ParentPose& parent);
     void refreshMaterial();
 
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr; // owned, when there is no rigidbody
     Rigidbody2D* rigidbody_ = nullptr;
     NodeBodySync staticSync_;
-    Vec2 builtScale_;
+    Vec2 builtLocalScale_, builtParentScale_; // the inputs of the scale the shape was built with
     int layer_ = 0;
 
     Vec2 offset_;

@@ -7,21 +7,22 @@
 
 namespace engine {
 
-void NodeBodySync::capture(const Node& node, const b2Body& body) {
-    nodePosition_ = node.position().xy();
-    nodeRotation_ = node.rotation();
+void NodeBodySync::capture(const Node& node, const ParentPose& parent, const b2Body& body) {
+    parent_ = parent;
+    localPosition_ = node.localPosition().xy();
+    localRotation_ = node.localRotation();
     bodyPosition_ = body.GetPosition();
     bodyAngle_ = body.GetAngle();
 }
 
-void NodeBodySync::pullFromNode(const Node& node, b2Body& body) {
-    const Vec2 position = node.position().xy();
-    const float rotation = node.rotation();
-    if (position == nodePosition_ && rotation == nodeRotation_) return;
-    body.SetTransform(toB2(position), rotation * kDegToRad);
+void NodeBodySync::pullFromNode(const Node& node, const ParentPose& parent, b2Body& body) {
+    // Cheap test on the inputs of the world transform; the full transform only when one changed.
+    if (parent == parent_ && node.localPosition().xy() == localPosition_ && node.localRotation() == localRotation_)
+        return;
+    body.SetTransform(toB2(node.position().xy()), node.rotation() * kDegToRad);
     // A sleeping body dropped somewhere new must notice what it now touches.
     if (body.GetType() != b2_staticBody) body.SetAwake(true);
-    capture(node, body);
+    capture(node, parent, body);
 }
 
 void NodeBodySync::pushToNode(Node& node, const b2Body& body) {
@@ -30,8 +31,8 @@ void NodeBodySync::pushToNode(Node& node, const b2Body& body) {
     if (position.x == bodyPosition_.x && position.y == bodyPosition_.y && angle == bodyAngle_) return;
     node.setPosition({position.x, position.y, node.position().z});
     node.setRotation(angle * kRadToDeg);
-    // Read the node back: a parent's transform may round, and the next pull must not see that as a move.
-    capture(node, body);
+    // The parent is read afresh: another body's write-back may just have moved it.
+    capture(node, ParentPose::of(node), body);
 }
 
 } // namespace engine

@@ -61,6 +61,36 @@ TEST_F(PhysicsSyncTest, BodyUnderAMovedParentFollowsInWorldSpace) {
     EXPECT_EQ(recorder(box).events, (Events{"enter:floor"})) << "moving both together keeps the contact";
 }
 
+TEST_F(PhysicsSyncTest, AncestorMovesRotationsAndScalesReachTheRightBodies) {
+    Node* world = Node::create("world");
+    Node* lineA = Node::create("lineA", world);
+    Node* lineB = Node::create("lineB", world);
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 4; ++i) { // siblings of the two lines interleave in creation order
+        Node* item = makeBox({2.0f * i, 0}, 0, "item" + std::to_string(i));
+        item->setParent(i % 2 ? lineB : lineA);
+        item->getComponent<Rigidbody2D>()->setGravityScale(0);
+        bodies.push_back(item->getComponent<Rigidbody2D>());
+    }
+    rt.frames(2);
+    lineB->setPosition({0, 10});
+    rt.frames(2);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(bodies[i]->position().y, i % 2 ? 10 : 0, 1e-4) << "item" << i;
+
+    world->setRotation(90); // a grandparent turn moves every item
+    rt.frames(2);
+    EXPECT_NEAR(bodies[2]->position().x, 0, 1e-4);
+    EXPECT_NEAR(bodies[2]->position().y, 4, 1e-4);
+    EXPECT_NEAR(bodies[2]->rotation(), 90, 1e-3);
+
+    lineA->setLocalScale({3, 3, 1}); // and a parent's scale grows its children's shapes
+    rt.frames(1);
+    auto* shape = bodies[0]->node().getComponent<BoxCollider2D>();
+    const Vec2 at = bodies[0]->position();
+    EXPECT_TRUE(shape->overlapPoint(at + Vec2{1.4f, 0}));
+    EXPECT_FALSE(bodies[1]->node().getComponent<BoxCollider2D>()->overlapPoint(bodies[1]->position() + Vec2{1.4f, 0}));
+}
+
 TEST_F(PhysicsSyncTest, DynamicBodyRotatesItsNodeInDegrees) {
     Node* box = makeBox({0, 0});
     auto* body = box->getComponent<Rigidbody2D>();
