@@ -43,6 +43,7 @@ void Collider2D::refresh() {
     }
     builtLocalScale_ = node().localScale().xy();
     builtParentScale_ = ParentPose::of(node()).scale;
+    nodeLayer_ = node().layer();
     layer_ = PhysicsWorld::validLayer(node());
     b2FixtureDef def;
     def.friction = friction_;
@@ -74,8 +75,9 @@ void Collider2D::pullFromNode(const ParentPose& parent) {
         refresh();
         return;
     }
-    if (const int layer = PhysicsWorld::validLayer(node()); layer != layer_) {
-        layer_ = layer;
+    if (node().layer() != nodeLayer_) {
+        nodeLayer_ = node().layer();
+        layer_ = PhysicsWorld::validLayer(node());
         fixture_->Refilter();
     }
     if (staticBody_) staticSync_.pullFromNode(node(), parent, *staticBody_);

@@ -68,6 +68,7 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;
     NodeBodySync staticSync_;
     Vec2 builtLocalScale_, builtParentScale_; // the inputs of the scale the shape was built with
+    int nodeLayer_ = 0; // as the node had it, so a bad value is reported once, not every step
     int layer_ = 0;
 
     Vec2 offset_;

@@ -54,7 +54,8 @@ public:
     bool layersCollide(int a, int b) const;
     static std::uint32_t layerBit(int layer) { return 1u << layer; }
 
-    // Queries see triggers too. Masks are sets of layerBit values.
+    // Queries see triggers too. Masks are sets of layerBit values. A ray that
+    // starts inside a collider does not hit that collider.
     Collider2D* overlapPoint(Vec2 point, std::uint32_t layerMask = kAllLayers);
     RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask = kAllLayers);
 

@@ -154,6 +154,9 @@ TEST_F(PhysicsColliderTest, OutOfRangeLayersWarnAndFallBack) {
     auto* c = odd->addComponent<BoxCollider2D>();
     EXPECT_TRUE(log.contains("outside 0..31"));
     EXPECT_EQ(c->layer(), 0);
+    const auto logged = log.lines.size();
+    rt.frames(10);
+    EXPECT_EQ(log.lines.size(), logged) << "reported once, not on every step";
 }
 
 } // namespace
