@@ -1,12 +1,15 @@
 #include "engine/Runtime.h"
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Node.h"
 #include "engine/resources/PoolManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
@@ -71,6 +74,36 @@ void Runtime::frame(double seconds) {
 
     scenes_.endOfFrame();
     scenes_.setInFrame(false);
+}
+
+template <class Call>
+void Runtime::broadcast(Call call) {
+    // Collect first: a handler may create or destroy nodes.
+    std::vector<Ref<Component>> targets;
+    const std::function<void(Node&)> collect = [&](Node& n) {
+        if (!n.activeInHierarchy()) return;
+        for (std::size_t i = 0; i < n.componentCount(); ++i)
+            if (n.component(i)->enabled()) targets.emplace_back(n.component(i));
+        for (std::size_t i = 0; i < n.childCount(); ++i) collect(*n.child(i));
+    };
+    for (Scene* scene : {&scenes_.activeScene(), &scenes_.persistentScene()})
+        for (Node* root : scene->rootNodes()) collect(*root);
+    for (auto& target : targets)
+        if (Component* c = target.get()) call(*c);
+}
+
+void Runtime::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    broadcast([paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+void Runtime::notifyFocus(bool focused) {
+    broadcast([focused](Component& c) { c.onApplicationFocus(focused); });
+}
+
+void Runtime::notifyQuit() {
+    broadcast([](Component& c) { c.onApplicationQuit(); });
 }
 
 void Runtime::frames(int count) {

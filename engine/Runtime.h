@@ -48,6 +48,13 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // Host app events, forwarded to every active, enabled component. While
+    // paused the host stops calling frame(), as a phone app in the background.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    void notifyFocus(bool focused);
+    void notifyQuit();
+
     const RuntimeOptions& options() const { return options_; }
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
@@ -67,10 +74,14 @@ public:
     WallClock& clock() { return *clock_; }
 
 private:
+    template <class Call>
+    void broadcast(Call call);
+
     RuntimeOptions options_;
     Runtime* previous_ = nullptr;
     Backend* backend_ = nullptr;
     bool quitRequested_ = false;
+    bool paused_ = false;
 
     Time time_;
     std::unique_ptr<WallClock> clock_;

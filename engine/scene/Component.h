@@ -43,6 +43,12 @@ public:
     // An animation event fired by an animator on this node.
     virtual void onAnimationEvent(std::string_view) {}
 
+    // The host app going to the background (true) and back, gaining or losing
+    // focus, and quitting; sent to active, enabled components.
+    virtual void onApplicationPause(bool) {}
+    virtual void onApplicationFocus(bool) {}
+    virtual void onApplicationQuit() {}
+
 protected:
     Component() = default;
 

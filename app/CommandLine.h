@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What `beltworks` was asked to do, parsed from argv.
+struct CommandLine {
+    enum class Mode { Play, Sim, Help };
+    Mode mode = Mode::Help;
+
+    std::filesystem::path dataDir;                 // empty: the default data directory
+    std::optional<unsigned> seed;
+    // play
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> quitAfter;               // seconds of wall time
+    // sim
+    std::optional<double> seconds;
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> script;
+    bool dumpUi = false;
+    bool dumpState = false;
+
+    // Throws std::invalid_argument with a message for the user.
+    static CommandLine parse(const std::vector<std::string>& args);
+    static const char* usage();
+};

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/RuntimeOptions.h"
+
+namespace support {
+
+// Runs a game headless the way a player and a phone would: frames, taps and
+// drags, the wall clock, going to the background and coming back, restarts
+// on the same data directory. Script lines are the same commands as text.
+class Driver {
+public:
+    using Boot = std::function<void(engine::Runtime&)>; // installs the game into a fresh runtime
+    using Args = std::vector<std::string>;
+    using Command = std::function<void(const Args&)>;    // throws std::runtime_error on bad use
+
+    Driver(engine::RuntimeOptions options, Boot boot);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    bool quit() const { return quit_; }
+
+    void frames(int count);   // no-ops while paused: a backgrounded app does not run
+    void seconds(double seconds);
+    void moveClock(double seconds);
+    void pause();
+    void resume();
+    void restart();
+    void quitGame();
+
+    // Commands: wait, frames, tap, press, release, drag, clock, pause, resume,
+    // quit, restart, plus whatever the game adds.
+    void addCommand(std::string name, Command command);
+    // Runs one line; throws std::runtime_error naming the problem.
+    void run(std::string_view line);
+    // Runs every line; the error names the line number. Stops at quit.
+    void runScript(std::istream& in);
+
+private:
+    void boot();
+    void shutdown();
+    void installCommands();
+
+    engine::RuntimeOptions options_;
+    Boot boot_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::map<std::string, Command, std::less<>> commands_;
+    double clockOffset_ = 0; // carried over restarts, like a device clock
+    bool quit_ = false;
+};
+
+} // namespace support
