@@ -14,6 +14,10 @@ class Audio;
 // from the clip's length; a looped clip plays until stopped.
 class AudioSource : public Component {
 public:
+    // Clip and loop can be given up front so playOnAwake has them when the node wakes.
+    explicit AudioSource(std::shared_ptr<const AudioClip> clip = nullptr, bool loop = false)
+        : clip_(std::move(clip)), loop_(loop) {}
+
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     void setClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
     float volume() const { return volume_; }
