@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include <optional>
+
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"

@@ -61,8 +61,8 @@ T Prefs::get(std::string_view key, T defaultValue) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
-    Log::debug("Prefs: " + keyText(key) + " holds a " + typeName(it->second.index()) + ", not a " +
-               typeName(Value(T{}).index()) + "; reading the default");
+    Log::debug("Prefs: " + keyText(key) + " is stored as " + typeName(it->second.index()) + ", read as " +
+               typeName(Value(T{}).index()) + "; giving the default");
     return defaultValue;
 }
 

@@ -96,6 +96,14 @@ TEST(DeviceTest, OpenUrlIsRecordedAndQuitAsksTheRuntime) {
     EXPECT_EQ(rt.device().lastOpenedUrl(), "https://example.com/app?id=1&x=$(rm -rf ~)");
     EXPECT_TRUE(log.contains(Log::Level::Info, "openURL (headless)"));
 
+    // The window build hands only web URLs to the desktop.
+    auto windowOptions = dir.options();
+    windowOptions.headless = false;
+    Runtime window(windowOptions);
+    window.device().openURL("file:///etc/passwd");
+    EXPECT_EQ(window.device().lastOpenedUrl(), "file:///etc/passwd");
+    EXPECT_TRUE(log.contains(Log::Level::Warning, "only http and https"));
+
     EXPECT_FALSE(rt.quitRequested());
     rt.device().quit();
     EXPECT_TRUE(rt.quitRequested());

@@ -72,7 +72,7 @@ TEST(PrefsTest, ReadingWithAnotherTypeGivesTheDefault) {
     EXPECT_EQ(p.getInt("s", -1), -1);
     EXPECT_EQ(p.getInt("f", -1), -1);
     EXPECT_TRUE(p.hasKey("n"));
-    EXPECT_TRUE(log.contains(Log::Level::Debug, "'n' holds a int"));
+    EXPECT_TRUE(log.contains(Log::Level::Debug, "'n' is stored as int, read as string"));
 
     // Overwriting with another type replaces the entry's type too.
     p.setString("n", "now text");
