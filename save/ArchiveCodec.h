@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "save/Archive.h"
+
+// The save file's bytes: the Archive record graph in the binary format that
+// .NET's BinaryFormatter reads and writes, byte for byte what it writes for
+// these classes (library "Assembly-CSharp").
+class ArchiveCodec {
+public:
+    static std::string encode(const Archive& archive);
+    static void encode(const Archive& archive, std::string& out); // reuses out's buffer
+    // On failure returns nothing and sets `error` to the reason.
+    static std::optional<Archive> decode(std::string_view bytes, std::string& error);
+};
