@@ -374,7 +374,7 @@ public:
     Archive archive() {
         const NrbfObject& root = object(NrbfValue::ref(g_.rootId), "the root");
         if (root.kind != NrbfObject::Kind::Class || root.info->name != "Archive")
-            fail("the root object is not an Archive");
+            fail(ArchiveCodec::kWrongRoot);
         Archive a;
         for (std::size_t k = 0; k < root.values.size(); ++k) {
             const std::string& name = root.info->memberNames[k];

@@ -12,6 +12,8 @@ class ArchiveCodec {
 public:
     static std::string encode(const Archive& archive);
     static void encode(const Archive& archive, std::string& out); // reuses out's buffer
+    // The reason given for a valid stream whose root is some other class.
+    static constexpr const char* kWrongRoot = "the root object is not an Archive";
     // On failure returns nothing and sets `error` to the reason.
     static std::optional<Archive> decode(std::string_view bytes, std::string& error);
 };
