@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include <SDL_events.h>
+
 #include "PngFile.h"
 #include "WindowFixture.h"
 #include "engine/backend/sdl/PngWriter.h"
@@ -52,6 +54,22 @@ TEST_F(DrawTest, DrawsQuadsFillsAndTextInSixScriptsToAScreenshot) {
     mixed.runs = {{"Gold ", Color::white()}, {"ذهب", Color::rgb(0x60E060)}, {" 金币", Color::rgb(0x60A0FF)}};
     list.commands.push_back(mixed);
 
+    DrawText wrapped; // breaks into lines, set at the box's top-left
+    wrapped.box = {40, 250, 480, 400};
+    wrapped.fontSize = 40;
+    wrapped.hAlign = HAlign::Left;
+    wrapped.vAlign = VAlign::Top;
+    wrapped.runs = {{"Upgrade the belt to sell ", Color::white()}, {"more gold", Color::rgb(0xFFD040)}};
+    list.commands.push_back(wrapped);
+    DrawText corner; // bold, set at the box's bottom-right
+    corner.box = {600, 50, 440, 300};
+    corner.fontSize = 56;
+    corner.bold = true;
+    corner.hAlign = HAlign::Right;
+    corner.vAlign = VAlign::Bottom;
+    corner.runs = {{"x2 ", Color::white()}, {"ذهب كثير", Color::rgb(0x60E060)}};
+    list.commands.push_back(corner);
+
     const Rect checker{600, 1500, 400, 400}, solid{600, 1100, 400, 300}, radial{600, 700, 300, 300},
         strip{600, 400, 400, 200};
     DrawQuad textured = quadAt(checker, Color::white());
@@ -80,7 +98,12 @@ TEST_F(DrawTest, DrawsQuadsFillsAndTextInSixScriptsToAScreenshot) {
     for (std::size_t i = 0; i < textBoxes.size(); ++i)
         EXPECT_GT(inkIn(image, textBoxes[i]), 300) << "no text drawn for " << words[i];
     EXPECT_GT(inkIn(image, mixed.box), 300);
-    EXPECT_EQ(inkIn(image, {40, 50, 480, 300}), 0) << "text stays in its boxes";
+    EXPECT_EQ(inkIn(image, {40, 20, 480, 200}), 0) << "text stays in its boxes";
+    EXPECT_GT(inkIn(image, {40, 600, 240, 50}), 300) << "wrapped text starts top-left";
+    EXPECT_GT(inkIn(image, {40, 545, 480, 45}), 300) << "and goes on in a second line";
+    EXPECT_EQ(inkIn(image, {40, 250, 480, 200}), 0) << "that ends well above the bottom";
+    EXPECT_GT(inkIn(image, {820, 50, 220, 100}), 300) << "bottom-right text";
+    EXPECT_EQ(inkIn(image, {600, 150, 440, 200}), 0);
 
     const auto path = screenshotPath();
     ASSERT_TRUE(backend->saveScreenshot(path));
@@ -225,6 +248,23 @@ TEST_F(DrawTest, BrokenTextureIsSkipped) {
     Texture image = capture();
     EXPECT_TRUE(near(pixel(image, {200, 200}), background));
     EXPECT_TRUE(near(pixel(image, {500, 200}), Color::rgb(0x30C050))) << "the rest of the frame still draws";
+}
+
+TEST_F(DrawTest, FramesRedrawTheSceneUnlessMinimised) {
+    DrawList& list = backend->drawList();
+    list.commands = {quadAt({0, 0, 100, 100}, Color::white())};
+    runtime->frame(1.0 / 60);
+    EXPECT_TRUE(list.commands.empty()) << "each frame draws the scene's own list (none here)";
+
+    list.commands = {quadAt({0, 0, 100, 100}, Color::white())};
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.windowID = backend->window().id();
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    runtime->frame(1.0 / 60);
+    EXPECT_TRUE(backend->paused());
+    EXPECT_EQ(list.commands.size(), 1u) << "nothing is drawn while minimised";
 }
 
 TEST_F(DrawTest, StaticLabelsAreRenderedOnce) {

@@ -32,11 +32,18 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings)
     : screenWidth_(std::max(1, settings.screenWidth)), screenHeight_(std::max(1, settings.screenHeight)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::string why = std::string("cannot open a display for the game window (SDL: ") + SDL_GetError() +
+    auto noDisplay = [](const std::string& detail) {
+        std::string why = "cannot open a display for the game window (" + detail +
                           "); run in a desktop session or under xvfb-run";
         Log::error(why);
         throw std::runtime_error(why);
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) noDisplay(std::string("SDL: ") + SDL_GetError());
+    // Without a display SDL falls back to an invisible window; only take that when asked for.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 && !(asked && SDL_strcmp(asked, "offscreen") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        noDisplay("only SDL's offscreen driver is available; set SDL_VIDEODRIVER=offscreen to draw without one");
     }
     SDL_Point size = fittedSize(settings);
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -58,7 +65,8 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings)
     SDL_RenderSetLogicalSize(renderer_, screenWidth_, screenHeight_);
     Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " drawing " +
               std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_) + " with the " + rendererName() +
-              " renderer");
+              " renderer on the " +
+              SDL_GetCurrentVideoDriver() + " video driver");
 }
 
 SdlWindow::~SdlWindow() {
