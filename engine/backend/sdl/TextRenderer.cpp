@@ -26,7 +26,7 @@ std::string keyOf(const DrawText& text, float alpha) {
         key += '\x1f';
         key.append({static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)});
     }
-    key += '\x1e' + std::to_string(std::lround(text.fontSize * 4)) + (text.bold ? "b" : "r");
+    key += '\x1e' + std::to_string(std::lround(text.fontSize)) + (text.bold ? "b" : "r");
     key += std::to_string(static_cast<int>(text.hAlign));
     if (text.wrap) key += "w" + std::to_string(std::lround(text.box.width));
     return key;
