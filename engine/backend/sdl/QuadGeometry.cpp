@@ -10,8 +10,8 @@ namespace {
 
 using Polygon = std::vector<Vec2>; // convex, in the quad's unit square
 
-// More whole-number crossings than this and the texture is drawn unrepeated
-// (clamped): such a quad is a mistake, and cutting it would cost a lot.
+// More whole-number crossings than this and the texture is not repeated but
+// stretched: such a quad is a mistake, and cutting it up would cost a lot.
 constexpr int kMaxRepeats = 64;
 
 // Keeps the part of `poly` where (axis value) is on the `below` side of `at`.
@@ -120,8 +120,10 @@ void QuadGeometry::append(const DrawQuad& quad, float screenHeight, std::vector<
         auto vertex = [&](Vec2 st) {
             Vec2 p = onQuad(quad, st);
             SDL_Vertex v{{p.x, screenHeight - p.y}, color, {0, 0}};
+            // Clamped against rounding: SDL's software renderer drops triangles sampling past 1.
             if (quad.texture)
-                v.tex_coord = {u0 + (u1 - u0) * st.x - tileU, v0 + (v1 - v0) * st.y - tileV};
+                v.tex_coord = {std::clamp(u0 + (u1 - u0) * st.x - tileU, 0.0f, 1.0f),
+                               std::clamp(v0 + (v1 - v0) * st.y - tileV, 0.0f, 1.0f)};
             return v;
         };
         for (std::size_t i = 1; i + 1 < poly.size(); ++i) {
