@@ -166,6 +166,22 @@ TEST_F(DrawTest, FillsCoverTheRightPart) {
     }
 }
 
+TEST_F(DrawTest, TurnedQuadFillsAlongItsOwnSides) {
+    DrawQuad q; // a diamond: corners bottom, right, top, left
+    q.corners[0] = {500, 500};
+    q.corners[1] = {700, 700};
+    q.corners[2] = {500, 900};
+    q.corners[3] = {300, 700};
+    q.color = Color::rgb(0x30C050);
+    q.fill = FillMethod::Horizontal;
+    q.fillAmount = 0.5f;
+    backend->drawList().commands = {q};
+    Texture image = capture();
+    EXPECT_TRUE(near(pixel(image, {450, 650}), q.color)) << "the half next to corners 0 and 3";
+    EXPECT_TRUE(near(pixel(image, {550, 750}), background)) << "the half next to corners 1 and 2";
+    EXPECT_TRUE(near(pixel(image, {320, 520}), background)) << "outside the diamond";
+}
+
 struct UvCase {
     const char* name;
     Vec2 uvMin, uvMax;

@@ -10,8 +10,9 @@ namespace {
 
 using Polygon = std::vector<Vec2>; // convex, in the quad's unit square
 
-// More whole-number crossings than this and the texture is not repeated but
-// stretched: such a quad is a mistake, and cutting it up would cost a lot.
+// Past this many whole-number crossings the texture is not repeated (its
+// coordinates are clamped): such a quad is a mistake, and cutting it up
+// would cost a lot.
 constexpr int kMaxRepeats = 64;
 
 // Keeps the part of `poly` where (axis value) is on the `below` side of `at`.
