@@ -94,6 +94,17 @@ TEST(CoreTables, ShippedLevelTablePacesTheLines) {
     EXPECT_EQ(lineLevels[1], 5);
 }
 
+TEST(CoreTables, ShippedTextTableBuildsEveryRow) {
+    LogCapture log;
+    Sheet sheet = Sheet::loadTsv((tables / "language.tsv").string());
+    auto texts = LanguageData::fromSheet(sheet);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
+    EXPECT_EQ(texts.languageAllData.size(), sheet.rows.size());
+    ASSERT_NE(texts.getConfigByID(1), nullptr);
+    EXPECT_EQ(texts.getConfigByID(1)->languageLst[1], "Unlock at LV");
+    EXPECT_EQ(texts.getConfigByID(49)->languageLst[1].back(), ' ') << "cells are kept verbatim";
+}
+
 TEST(CoreTables, ShippedSuffixesCoverEveryReachableNumber) {
     auto units = UnitData::fromSheet(Sheet::loadTsv((tables / "units.tsv").string()));
     const auto& list = units.unitAllData;
