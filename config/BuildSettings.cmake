@@ -1,5 +1,6 @@
 # Build settings live in config/build.json and reach the game as a generated
 # header, so no address or key is ever written in code.
+set(BELTWORKS_BUILD_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 set(BUILD_SETTINGS_JSON ${PROJECT_SOURCE_DIR}/config/build.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILD_SETTINGS_JSON})
 file(READ ${BUILD_SETTINGS_JSON} build_settings)
