@@ -29,7 +29,7 @@ bool dumpState(engine::Runtime& rt) {
     const GameMgr* game = GameMgr::getInst();
     if (!game) {
         std::cerr << "beltworks: no game state yet: scene '" << rt.scenes().activeScene().name()
-                  << "' is active; the game state comes with the play scene (run longer)\n";
+                  << "' is active; the game state is made with the play scene 'GameMainScreen'\n";
         return false;
     }
     std::cout << game->toJson().dump() << '\n';

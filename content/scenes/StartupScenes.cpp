@@ -50,7 +50,7 @@ Node* screenCanvas() {
 
 // The sprites the start-up screens share, kept as one atlas.
 void registerArt(Runtime& rt) {
-    rt.resources().registerAtlas(kUiAtlas, {ShapeArt::cog("logo", 440, 12),
+    rt.resources().registerAtlas(kUiAtlas, {ShapeArt::cog("logo", 440, 12, kGold),
                                             ShapeArt::stripes("belt", 120, 40, Color::rgb(0x566573), kSlate)});
 }
 
@@ -79,7 +79,7 @@ void buildLoading() {
     backdrop(canvas, "Background", kNight);
     // Two soft glows behind the logo give the flat background some depth.
     panel(canvas, "GlowHigh", {-260, 520}, {620, 620}, Color::rgb(0x1F618D, 0.25f), {0.5f, 0.5f}, 310);
-    panel(canvas, "GlowLow", {300, -240}, {520, 520}, Color::rgb(0x117864, 0.2f), {0.5f, 0.5f}, 260);
+    panel(canvas, "GlowLow", {320, -330}, {520, 520}, Color::rgb(0x117864, 0.2f), {0.5f, 0.5f}, 260);
 
     Node* logoNode = Node::create("Logo", canvas);
     auto* logo = logoNode->addComponent<Image>();
