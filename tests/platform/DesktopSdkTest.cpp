@@ -195,6 +195,7 @@ TEST(DesktopSdkCommands, CommandLineOption) {
 }
 
 TEST(DesktopSdkPump, MessagesArriveFromTheFrameLoop) {
+    SdkMessageQueue::main().clear();
     engine::Runtime runtime;
     DesktopSdkSettings settings;
     settings.readyDelay = 0.5;
@@ -213,6 +214,60 @@ TEST(DesktopSdkPump, MessagesArriveFromTheFrameLoop) {
     EXPECT_EQ(received.size(), 1u); // not from inside the call
     runtime.frames(1);
     EXPECT_EQ(received.size(), 3u);
+    SdkMessageQueue::main().removeReceiver("SDKSupervisor", "ReceiveMessage");
+    NativeSdk::install(nullptr);
+}
+
+} // namespace
+
+#include "engine/ui/Text.h"
+#include "platform/DesktopVideoOverlay.h"
+#include "tests/support/Driver.h"
+
+namespace {
+
+// The window's overlay, driven the way a player would: it shows while a video
+// plays, counts down, and its close button ends the video without a reward.
+TEST(DesktopSdkOverlay, ShowsWhilePlayingAndClosesWithoutReward) {
+    SdkMessageQueue::main().clear();
+    DesktopSdkSettings settings;
+    settings.playSeconds = 3;
+    settings.readyDelay = 0.0;
+    auto sdk = std::make_shared<DesktopSdk>(settings);
+    NativeSdk::install(sdk);
+    support::Driver driver({}, [](engine::Runtime&) {
+        SdkMessagePump::create();
+        DesktopVideoOverlay::create();
+    });
+    std::vector<AdMessage> received;
+    SdkMessageQueue::main().setReceiver("SDKSupervisor", "ReceiveMessage",
+                                        [&](const std::string& t) { received.push_back(*AdMessage::parse(t)); });
+    auto* panel = driver.runtime().scenes().find("SimulatedVideo/Panel");
+    ASSERT_TRUE(panel);
+    driver.frames(1);
+    EXPECT_FALSE(panel->activeSelf());
+
+    sdk->cc(AdRequest{2, 5}.toJson());
+    driver.frames(1);
+    EXPECT_TRUE(panel->activeSelf());
+    auto* countdown = driver.runtime().scenes().find("SimulatedVideo/Panel/Countdown")->getComponent<engine::Text>();
+    EXPECT_EQ(countdown->text(), "3");
+    driver.seconds(1.5);
+    EXPECT_EQ(countdown->text(), "2");
+
+    driver.tap("SimulatedVideo/Panel/CloseButton");
+    EXPECT_FALSE(sdk->playing());
+    driver.frames(1);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(received, (std::vector<AdMessage>{kReady, kDone, kReady}));
+
+    // Watched to the end, the video pays.
+    received.clear();
+    sdk->cc(AdRequest{2, 6}.toJson());
+    driver.seconds(3.1);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(received, (std::vector<AdMessage>{kReward, kDone, kReady}));
+
     SdkMessageQueue::main().removeReceiver("SDKSupervisor", "ReceiveMessage");
     NativeSdk::install(nullptr);
 }
