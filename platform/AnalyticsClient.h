@@ -10,6 +10,7 @@ public:
     virtual ~AnalyticsClient() = default;
 
     virtual void initialize(const std::string& gameKey, const std::string& secretKey) = 0;
+    virtual bool initialized() const = 0;
     // Attached to every event sent after it; may be set before initialize.
     virtual void setCustomDimension01(const std::string& value) = 0;
     virtual void addDesignEvent(const std::string& eventName) = 0;

@@ -22,7 +22,7 @@ public:
     void setCustomDimension01(const std::string& value) override { dimension01_ = value; }
     void addDesignEvent(const std::string& eventName) override;
 
-    bool initialized() const { return initialized_; }
+    bool initialized() const override { return initialized_; }
     int session() const { return session_; }
     const std::string& customDimension01() const { return dimension01_; }
     std::filesystem::path eventsFile() const { return dataDir_ / "analytics.jsonl"; }
