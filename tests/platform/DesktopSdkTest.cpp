@@ -273,3 +273,36 @@ TEST(DesktopSdkOverlay, ShowsWhilePlayingAndClosesWithoutReward) {
 }
 
 } // namespace
+
+#include "platform/DesktopPlatform.h"
+#include "platform/JsonlAnalyticsClient.h"
+
+namespace {
+
+TEST(DesktopSdkPlatform, BootInstallsTheDesktopServicesOnTheDataDirectory) {
+    const auto dir = freshDir("desktop-platform");
+    engine::RuntimeOptions options;
+    options.dataDir = dir;
+    {
+        engine::Runtime runtime(options);
+        DesktopPlatform::boot(runtime, {}, /*window=*/true);
+        ASSERT_TRUE(DesktopSdk::installed());
+        EXPECT_EQ(DesktopSdk::installed()->settings().playSeconds, DesktopPlatform::kWindowVideoSeconds);
+        EXPECT_TRUE(runtime.scenes().find("SimulatedVideo"));
+        EXPECT_TRUE(runtime.scenes().find("NativeSdkPump"));
+        const std::string id = DesktopSdk::installed()->de();
+        EXPECT_TRUE(std::filesystem::exists(dir / "sdk_device_id"));
+        auto* analytics = dynamic_cast<JsonlAnalyticsClient*>(AnalyticsClient::current());
+        ASSERT_TRUE(analytics);
+        EXPECT_EQ(analytics->eventsFile(), dir / "analytics.jsonl");
+
+        DesktopPlatform::boot(runtime, {}, /*window=*/false); // a restart on the same directory
+        EXPECT_EQ(DesktopSdk::installed()->settings().playSeconds, 0);
+        EXPECT_EQ(DesktopSdk::installed()->de(), id);
+    }
+    NativeSdk::install(nullptr);
+    AnalyticsClient::install(nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
