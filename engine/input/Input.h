@@ -22,7 +22,11 @@ public:
     ~Input();
 
     // Feeding side: events arrive between beginFrame and the frame's UI pass.
+    // Events fed at any other time (between frames, or after the UI pass)
+    // are queued and belong to the next frame.
     void beginFrame();
+    // Called by the UI pass once it has read the frame's events.
+    void closeFrameEvents() { open_ = false; }
     void pointerDown(Vec2 screen);
     void pointerMove(Vec2 screen);
     void pointerUp(Vec2 screen);
@@ -39,7 +43,12 @@ public:
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
 private:
+    void feed(PointerEvent event);
+    void apply(const PointerEvent& event);
+
     std::vector<PointerEvent> events_;
+    std::vector<PointerEvent> queued_;
+    bool open_ = false;
     Vec2 position_{};
     bool held_ = false;
     bool pressedThisFrame_ = false;

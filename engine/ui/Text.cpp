@@ -1,0 +1,44 @@
+#include "engine/ui/Text.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+namespace {
+Color desaturated(Color c) {
+    const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {l, l, l, c.a};
+}
+} // namespace
+
+void Text::setFontSize(float size) {
+    if (!(size > 0)) {
+        Log::warn("Text: font size must be positive; keeping " + std::to_string(fontSize_));
+        return;
+    }
+    fontSize_ = size;
+}
+
+void Text::populate(const UiDrawItem& item, DrawList& out) const {
+    if (text_.empty()) return;
+    DrawText t;
+    t.runs = parseColorTags(text_, drawColor());
+    if (grey())
+        for (TextRun& run : t.runs) run.color = desaturated(run.color);
+    t.box = RectTransform::boundsOf(item.screenCorners());
+    // Screen pixels per canvas unit along the label's height: the canvas scale,
+    // the node's own scale and, on world canvases, the camera zoom.
+    const float unitsTall = item.rect.height != 0 ? item.rect.height : 1;
+    const Vec2 up = item.toScreen({0, unitsTall}) - item.toScreen({0, 0});
+    t.fontSize = fontSize_ * up.length() / unitsTall;
+    t.hAlign = hAlign_;
+    t.vAlign = vAlign_;
+    t.wrap = wrap_;
+    t.bold = bold_;
+    t.clip = item.clip;
+    out.commands.emplace_back(std::move(t));
+}
+
+} // namespace engine
