@@ -1,8 +1,196 @@
 #include "engine/storage/Prefs.h"
 
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/time/WallClock.h"
+
 namespace engine {
 
-Prefs::Prefs(Runtime& runtime) : runtime_(runtime) {}
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kTypeInt = "int";
+constexpr const char* kTypeFloat = "float";
+constexpr const char* kTypeString = "string";
+
+bool validUtf8(std::string_view s) {
+    try {
+        (void)json(std::string(s)).dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+
+std::string keyText(std::string_view key) { return "'" + std::string(key) + "'"; }
+
+const char* typeName(std::size_t variantIndex) {
+    static constexpr const char* names[] = {kTypeInt, kTypeFloat, kTypeString};
+    return names[variantIndex];
+}
+
+std::string utcStamp(WallClock::Clock::time_point at) {
+    const std::time_t t = WallClock::Clock::to_time_t(at);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+    return buffer;
+}
+
+} // namespace
+
+Prefs::Prefs(Runtime& runtime) : runtime_(runtime) {
+    if (const auto& dir = runtime_.device().dataDir(); !dir.empty()) file_ = dir / "prefs.json";
+    load();
+}
+
 Prefs::~Prefs() = default;
+
+template <class T>
+T Prefs::get(std::string_view key, T defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    Log::debug("Prefs: " + keyText(key) + " is stored as " + typeName(it->second.index()) + ", read as " +
+               typeName(Value(T{}).index()) + "; giving the default");
+    return defaultValue;
+}
+
+int Prefs::getInt(std::string_view key, int defaultValue) const { return get<int>(key, defaultValue); }
+float Prefs::getFloat(std::string_view key, float defaultValue) const { return get<float>(key, defaultValue); }
+std::string Prefs::getString(std::string_view key, std::string defaultValue) const {
+    return get<std::string>(key, std::move(defaultValue));
+}
+
+void Prefs::setInt(std::string_view key, int value) { set(key, value); }
+
+void Prefs::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::warn("Prefs: refusing a non-finite float for " + keyText(key));
+        return;
+    }
+    set(key, value);
+}
+
+void Prefs::setString(std::string_view key, std::string_view value) {
+    if (!validUtf8(value)) {
+        Log::warn("Prefs: refusing a string that is not valid UTF-8 for " + keyText(key));
+        return;
+    }
+    set(key, std::string(value));
+}
+
+void Prefs::set(std::string_view key, Value value) {
+    if (!validUtf8(key)) {
+        Log::warn("Prefs: refusing a key that is not valid UTF-8");
+        return;
+    }
+    const auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    if (it != values_.end()) it->second = std::move(value);
+    else values_.emplace(std::string(key), std::move(value));
+    write();
+}
+
+bool Prefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Prefs::deleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    write();
+}
+
+void Prefs::deleteAll() {
+    values_.clear();
+    write();
+}
+
+bool Prefs::save() { return write(); }
+
+void Prefs::load() {
+    if (file_.empty()) return;
+    std::string error;
+    const auto text = AtomicFile::read(file_, error);
+    if (!text) {
+        if (!error.empty()) setAside(error);
+        return;
+    }
+    const json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) return setAside("not JSON");
+    if (!doc.is_object()) return setAside("not a JSON object");
+
+    for (const auto& [key, entry] : doc.items()) {
+        const auto bad = [&](const std::string& why) { setAside("entry " + keyText(key) + " " + why); };
+        if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string())
+            return bad("is not {\"t\": type, \"v\": value}");
+        const auto& type = entry["t"].get_ref<const std::string&>();
+        const json& v = entry["v"];
+        if (type == kTypeInt) {
+            if (!v.is_number_integer() || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return bad("is not a 32-bit int");
+            values_.emplace(key, v.get<int>());
+        } else if (type == kTypeFloat) {
+            const float f = v.is_number() ? v.get<float>() : NAN;
+            if (!std::isfinite(f)) return bad("is not a finite float");
+            values_.emplace(key, f);
+        } else if (type == kTypeString) {
+            if (!v.is_string()) return bad("is not a string");
+            values_.emplace(key, v.get<std::string>());
+        } else {
+            return bad("has the unknown type '" + type + "'");
+        }
+    }
+}
+
+void Prefs::setAside(const std::string& reason) {
+    values_.clear();
+    auto aside = file_;
+    aside += ".damaged-" + utcStamp(runtime_.clock().now());
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+        aside = file_;
+        aside += ".damaged-" + utcStamp(runtime_.clock().now()) + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        Log::error("Prefs: " + file_.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
+                   ec.message() + "); starting with empty preferences");
+        return;
+    }
+    Log::warn("Prefs: " + file_.string() + " is damaged (" + reason + "); kept as " + aside.filename().string() +
+              ", starting with empty preferences");
+}
+
+bool Prefs::write() {
+    if (file_.empty()) return true;
+    json doc = json::object();
+    for (const auto& [key, value] : values_) {
+        json v;
+        std::visit([&](const auto& x) { v = x; }, value);
+        doc[key] = {{"t", typeName(value.index())}, {"v", std::move(v)}};
+    }
+    std::string error;
+    // Keys and strings were checked on the way in; `replace` only guards against a crash.
+    if (AtomicFile::write(file_, doc.dump(1, '\t', false, json::error_handler_t::replace), error)) {
+        if (writeFailing_) Log::info("Prefs: " + file_.string() + " is written again");
+        writeFailing_ = false;
+        return true;
+    }
+    if (!writeFailing_) Log::error("Prefs: " + error + "; preferences are kept in memory only");
+    else Log::debug("Prefs: still cannot write: " + error);
+    writeFailing_ = true;
+    return false;
+}
 
 } // namespace engine

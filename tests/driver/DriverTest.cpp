@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/scene/Node.h"
 #include "engine/time/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/Driver.h"
+#include "tests/support/UiDump.h"
 
 using namespace engine;
 
@@ -72,6 +77,54 @@ TEST_F(DriverTest, BadLinesNameTheLineAndTheProblem) {
         EXPECT_EQ(error, c.message);
         if (driver.quit()) driver.restart();
     }
+}
+
+// Follows the pointer over the floor, as the camera drag does.
+class FingerTrail : public Component {
+public:
+    std::vector<Vec2> screen;
+
+protected:
+    void update() override {
+        if (Runtime::get().input().getMouseButton(0)) screen.push_back(Runtime::get().input().mousePosition());
+    }
+};
+
+TEST_F(DriverTest, TapsWidgetsByPathAndShowsThemInTheUiDump) {
+    uitest::Clicks clicks;
+    Node* ui = uitest::canvas("Canvas");
+    uitest::button(ui, "Play", {0, 0}, {300, 120}, &clicks);
+    Node::create("Label", ui->find("Play"))->addComponent<Text>()->setText("Go");
+    script("tap Canvas/Play\npress Canvas/Play\nrelease Canvas/Play\n");
+    EXPECT_EQ(clicks.click, 2);
+    EXPECT_EQ(clicks.down, 2);
+
+    const auto rows = support::dumpUi(driver.runtime());
+    const auto play = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r["path"] == "Canvas/Play"; });
+    ASSERT_NE(play, rows.end());
+    EXPECT_EQ((*play)["type"], "Button");
+    EXPECT_EQ((*play)["interactable"], true);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) { return r["text"] == "Go"; }));
+
+    std::string error;
+    try {
+        script("tap Canvas/Missing\n");
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "line 1: no node at 'Canvas/Missing'");
+}
+
+TEST_F(DriverTest, DragsBetweenWorldPointsThroughTheMainCamera) {
+    Camera* cam = uitest::camera({0, 0}, 5);
+    auto* trail = Node::create("floor")->addComponent<FingerTrail>();
+    script("drag 0 2 0 -2 0.5\n");
+    ASSERT_GE(trail->screen.size(), 30u);
+    const Vec2 first = cam->screenToWorldPoint(trail->screen.front());
+    const Vec2 last = cam->screenToWorldPoint(trail->screen.back());
+    EXPECT_NEAR(first.y, 2, 0.01);
+    EXPECT_NEAR(last.y, -2, 0.01);
+    EXPECT_FALSE(driver.runtime().input().getMouseButton(0)) << "the finger is lifted at the end";
 }
 
 } // namespace

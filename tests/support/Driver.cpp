@@ -1,11 +1,16 @@
 #include "tests/support/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/time/WallClock.h"
 
 namespace support {
@@ -87,6 +92,55 @@ void Driver::quitGame() {
     quit_ = true;
 }
 
+engine::Vec2 Driver::widgetCentre(std::string_view path) {
+    engine::Node* node = runtime_->scenes().find(path);
+    if (!node) throw std::runtime_error("no node at '" + std::string(path) + "'");
+    if (!node->activeInHierarchy()) throw std::runtime_error("'" + std::string(path) + "' is not active");
+    const engine::Vec2 centre = engine::EventSystem::screenCenterOf(*node);
+    // A covered widget still gets tapped where a player would; say so, it explains odd results.
+    engine::Node* hit = runtime_->eventSystem().raycast(centre);
+    bool onTarget = false;
+    for (engine::Node* n = hit; n && !onTarget; n = n->parent()) onTarget = n == node;
+    if (!onTarget)
+        engine::Log::warn("driver: '" + std::string(path) + "' is covered by '" + (hit ? hit->path() : "nothing") + "'");
+    return centre;
+}
+
+void Driver::press(std::string_view path) {
+    runtime_->input().pointerDown(widgetCentre(path));
+    frames(1);
+}
+
+void Driver::release(std::string_view path) {
+    runtime_->input().pointerUp(widgetCentre(path));
+    frames(1);
+}
+
+void Driver::tap(std::string_view path) {
+    const engine::Vec2 centre = widgetCentre(path);
+    runtime_->input().pointerDown(centre);
+    frames(1);
+    runtime_->input().pointerUp(centre);
+    frames(1);
+}
+
+void Driver::drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, double seconds) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) throw std::runtime_error("drag needs a main camera");
+    const engine::Vec2 from = camera->worldToScreenPoint(fromWorld);
+    const engine::Vec2 to = camera->worldToScreenPoint(toWorld);
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / engine::Runtime::kHeadlessFrame)));
+    auto& input = runtime_->input();
+    input.pointerDown(from);
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        input.pointerMove(engine::Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        frames(1);
+    }
+    input.pointerUp(to);
+    frames(1);
+}
+
 void Driver::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
 void Driver::run(std::string_view line) {
@@ -119,6 +173,23 @@ void Driver::installCommands() {
     addCommand("frames", [this](const Args& a) {
         expectArgs(a, 1, "frames N");
         frames(static_cast<int>(number(a[1], "frames")));
+    });
+    addCommand("tap", [this](const Args& a) {
+        expectArgs(a, 1, "tap PATH");
+        tap(a[1]);
+    });
+    addCommand("press", [this](const Args& a) {
+        expectArgs(a, 1, "press PATH");
+        press(a[1]);
+    });
+    addCommand("release", [this](const Args& a) {
+        expectArgs(a, 1, "release PATH");
+        release(a[1]);
+    });
+    addCommand("drag", [this](const Args& a) {
+        expectArgs(a, 5, "drag X1 Y1 X2 Y2 SECONDS");
+        const auto at = [&](int i) { return static_cast<float>(number(a[i], "drag")); };
+        drag({at(1), at(2)}, {at(3), at(4)}, number(a[5], "drag"));
     });
     addCommand("clock", [this](const Args& a) {
         expectArgs(a, 1, "clock +SECONDS | clock -SECONDS");

@@ -9,6 +9,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/RuntimeOptions.h"
+#include "engine/math/Vec2.h"
 
 namespace support {
 
@@ -37,6 +38,14 @@ public:
     void restart();
     void quitGame();
 
+    // A player's finger. Paths run from a scene root ("Canvas/Panel/Button");
+    // the press lands wherever that widget's centre is on screen.
+    void tap(std::string_view path);
+    void press(std::string_view path);
+    void release(std::string_view path);
+    // A drag between two floor (world) points through the main camera.
+    void drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, double seconds);
+
     // Commands: wait, frames, tap, press, release, drag, clock, pause, resume,
     // quit, restart, plus whatever the game adds.
     void addCommand(std::string name, Command command);
@@ -49,6 +58,7 @@ private:
     void boot();
     void shutdown();
     void installCommands();
+    engine::Vec2 widgetCentre(std::string_view path);
 
     engine::RuntimeOptions options_;
     Boot boot_;

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+
+// Sprites drawn by code: soft-edged shapes that tint well, so one white shape
+// serves many colours.
+namespace ShapeArt {
+
+// A rounded rectangle filling w x h pixels; radius in pixels.
+std::shared_ptr<engine::Sprite> roundedRect(const std::string& name, int w, int h, int radius,
+                                            engine::Color color = engine::Color::white(), float pixelsPerUnit = 100);
+std::shared_ptr<engine::Sprite> disc(const std::string& name, int diameter, engine::Color color = engine::Color::white(),
+                                     float pixelsPerUnit = 100);
+// Diagonal stripes that tile seamlessly along x: a belt surface.
+std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, engine::Color a, engine::Color b,
+                                        float pixelsPerUnit = 100);
+
+} // namespace ShapeArt

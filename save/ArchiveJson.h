@@ -1,0 +1,12 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "save/Archive.h"
+
+// The archive as JSON, for inspecting saves and comparing them with what
+// other programs read: members by name, absent ones as null, line records
+// keyed by their decimal line id.
+class ArchiveJson {
+public:
+    static nlohmann::ordered_json toJson(const Archive& archive);
+};

@@ -1,0 +1,168 @@
+#include "save/ArchiveMgr.h"
+
+#include "engine/storage/Prefs.h"
+
+#include <ctime>
+
+#include "engine/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/time/WallClock.h"
+#include "save/EnginData.h"
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+namespace {
+
+constexpr const char* kLostSave = "SaveArchiveError:LostSave";
+
+std::chrono::system_clock::time_point now() {
+    return engine::Runtime::exists() ? engine::Runtime::get().clock().now() : std::chrono::system_clock::now();
+}
+
+std::string localTime(std::chrono::system_clock::time_point t, const char* format) {
+    const std::time_t secs = std::chrono::system_clock::to_time_t(t);
+    std::tm tm{};
+    localtime_r(&secs, &tm);
+    char buf[32];
+    return std::string(buf, std::strftime(buf, sizeof buf, format, &tm));
+}
+
+} // namespace
+
+ArchiveMgr::Hooks& ArchiveMgr::hooks() {
+    static Hooks h;
+    return h;
+}
+
+ArchiveMgr::ArchiveMgr(fs::path dataDir) : prefs_(engine::Runtime::get().prefs()), dataDir_(std::move(dataDir)) {
+    if (dataDir_.empty()) dataDir_ = engine::Runtime::get().options().dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+}
+
+ArchiveMgr::~ArchiveMgr() {
+    if (instance == this) instance = nullptr;
+}
+
+void ArchiveMgr::awake() {
+    instance = this;
+    node().dontDestroyOnLoad();
+    ReadArchive();
+}
+
+void ArchiveMgr::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ArchiveMgr::report(const std::string& event) const {
+    if (hooks().designEvent) hooks().designEvent(event);
+    else Log::debug(">>>>design event with no analytics connected: " + event);
+}
+
+std::string ArchiveMgr::dayString(std::chrono::system_clock::time_point t) { return localTime(t, "%Y%m%d"); }
+
+// A file that could not be read is never deleted: it moves aside under a
+// name of its own, so that the next saves cannot overwrite it.
+std::string ArchiveMgr::damagedName() const {
+    const std::string base = archivePath().string() + ".damaged-" + localTime(now(), "%Y%m%d-%H%M%S");
+    std::string name = base;
+    for (int n = 2; fs::exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Loads `path` into curArchive; a file that exists but cannot be read is
+// moved aside.
+bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
+    if (!BinarySaver::hasFile(path)) return false;
+    BinarySaver::ReadResult r = BS.DeserializeObject(path);
+    if (r.archive) {
+        curArchive = std::make_shared<Archive>(std::move(*r.archive));
+        return true;
+    }
+    if (r.wrongRoot) Log::warn("error archive.");
+    else if (path == archivePath()) report("SaveDeserializeObjectError:" + r.error);
+    const std::string aside = damagedName();
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    Log::error(std::string(">>>>") + what + " unreadable (" + r.error + "), kept as " + aside);
+    return false;
+}
+
+std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
+    const fs::path path = archivePath();
+    Log::debug("save path:" + path.string());
+    curArchive.reset();
+    const fs::path backup = BinarySaver::backupOf(path), temp = BinarySaver::tempOf(path);
+    const bool anyFile = BinarySaver::hasFile(path) || BinarySaver::hasFile(backup) || BinarySaver::hasFile(temp);
+    bool lossReported = false;
+    if (!BinarySaver::hasFile(path) && prefs_.hasKey(kMarkerKey)) {
+        Log::error(kLostSave);
+        report(kLostSave);
+        lossReported = true;
+    }
+    // The newest complete state first: the file, the one before it, and last a
+    // finished write whose rename never happened.
+    bool loaded = tryLoad(path, "save");
+    for (const auto& [fallback, what] : {std::pair{backup, "backup"}, std::pair{temp, "unfinished save"}}) {
+        if (loaded) break;
+        loaded = tryLoad(fallback, what);
+        if (loaded) Log::warn(std::string(">>>>save restored from the ") + what);
+    }
+    if (loaded) {
+        prefs_.setString(kMarkerKey, "0");
+        return curArchive;
+    }
+    if (anyFile && !lossReported) { // there was progress, and none of it could be read
+        Log::error(kLostSave);
+        report(kLostSave);
+    }
+    curArchive = std::make_shared<Archive>();
+    curArchive->isNewPlayer = !curArchive->birthDay;
+    curArchive->birthDay = dayString(now());
+    return curArchive;
+}
+
+void ArchiveMgr::SaveGame() {
+    SaveArchive();
+    if (hooks().rebirthList) SaveEnginData(*hooks().rebirthList);
+}
+
+void ArchiveMgr::SaveArchive() {
+    if (!curArchive) {
+        report("SaveArchiveError:CurArchiveNull");
+        return;
+    }
+    if (!hooks().saveGameState || !hooks().saveGameState(*curArchive)) return; // no game scene yet
+    std::string error;
+    if (!BS.SerializeObject(*curArchive, archivePath(), error)) report("SaveSerializeObjectError:" + error);
+}
+
+void ArchiveMgr::SaveEnginData(const std::vector<int>& counts) {
+    prefs_.setString(kEnginDataKey, EnginData::toText(counts));
+}
+
+void ArchiveMgr::LoadEnginData(std::vector<int>& counts, int& allProfitMutil) {
+    allProfitMutil = EnginData::load(prefs_.getString(kEnginDataKey, ""), counts);
+}
+
+bool ArchiveMgr::isNewPlayer() const {
+    return curArchive && curArchive->birthDay == dayString(now());
+}
+
+void ArchiveMgr::onApplicationPause(bool paused) {
+    Log::debug(std::string(">>>>>>>>>>>>>>>Archive Pause:") + (paused ? "True" : "False"));
+    if (paused) {
+        if (hooks().applicationLeaving) hooks().applicationLeaving();
+    } else if (hooks().applicationResumed) {
+        hooks().applicationResumed();
+    }
+    SaveGame();
+}
+
+void ArchiveMgr::onApplicationQuit() {
+    Log::debug(">>>>>>>>>>>>>>>Archive Quit:");
+    if (hooks().applicationLeaving) hooks().applicationLeaving();
+    SaveGame();
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "save/Archive.h"
+#include "save/BinarySaver.h"
+
+// Keeps the player's progress: reads the save when created, survives scene
+// switches, and writes it on request and whenever the app pauses, resumes
+// or quits. Failures never stop the game; they are reported as analytics
+// design events through the hook below.
+namespace engine {
+class Prefs;
+}
+
+class ArchiveMgr : public engine::Component {
+public:
+    static constexpr const char* ArchiveName = "AAAA";
+    static constexpr const char* kMarkerKey = "LastSaveTimestamp";
+    static constexpr const char* kEnginDataKey = "EnginData";
+
+    // Slots that later systems connect; each may stay empty.
+    struct Hooks {
+        // Analytics design events ("SaveArchiveError:LostSave", ...). The
+        // platform connects its helper here, which also starts the analytics
+        // client when an event comes before the game scene.
+        std::function<void(const std::string&)> designEvent;
+        // The game state copies itself into the record; false when there is
+        // no game state yet, and then nothing is written.
+        std::function<bool(Archive&)> saveGameState;
+        // The platform helper hears that the app is leaving (pause or quit).
+        std::function<void()> applicationLeaving;
+        // Back from the background: measure the absence and offer the
+        // offline earnings, when the screens exist.
+        std::function<void()> applicationResumed;
+        // The per-line rebirth counts saved with every save.
+        std::vector<int>* rebirthList = nullptr;
+    };
+    static Hooks& hooks();
+
+    // `dataDir` empty: the runtime's data directory.
+    explicit ArchiveMgr(std::filesystem::path dataDir = {});
+    ~ArchiveMgr() override;
+
+    static ArchiveMgr* getInst() { return instance; }
+
+    std::shared_ptr<Archive> ReadArchive();
+    std::shared_ptr<Archive> LoadGame() { return ReadArchive(); }
+    void SaveGame();
+    void SaveArchive();
+    void SaveEnginData(const std::vector<int>& counts);
+    // Fills `counts` with the 40 saved counts and sets `allProfitMutil` to their sum.
+    void LoadEnginData(std::vector<int>& counts, int& allProfitMutil);
+    // The first launch happened today.
+    bool isNewPlayer() const;
+
+    std::filesystem::path archivePath() const { return dataDir_ / ArchiveName; }
+    // Local day "yyyyMMdd" on the game's wall clock.
+    static std::string dayString(std::chrono::system_clock::time_point t);
+
+    std::shared_ptr<Archive> curArchive;
+    BinarySaver BS;
+
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    static inline ArchiveMgr* instance = nullptr;
+
+    void report(const std::string& event) const;
+    std::string damagedName() const;
+    bool tryLoad(const std::filesystem::path& path, const char* what);
+
+    engine::Prefs& prefs_; // "EnginData" and the "LastSaveTimestamp" marker
+    std::filesystem::path dataDir_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "save/Archive.h"
+
+// The save file on disk. A write never leaves the player without a complete
+// save: the new bytes go to "<file>.tmp", are synced, the current file is kept
+// as "<file>.bak", and only then does the new one take the file's name.
+class BinarySaver {
+public:
+    struct ReadResult {
+        std::optional<Archive> archive;
+        std::string error;      // why it could not be read
+        bool wrongRoot = false; // a valid stream whose root is not an Archive
+    };
+
+    // Where a save can stop when the process dies; tests stop there on purpose.
+    enum class Step { PartTemp, TempSynced, BackupKept, Renamed };
+    using StopAt = std::function<bool(Step)>;
+
+    // Returns false and sets `error` when the file could not be written; the
+    // previous file is then still in place.
+    bool SerializeObject(const Archive& archive, const std::filesystem::path& path, std::string& error);
+    ReadResult DeserializeObject(const std::filesystem::path& path) const;
+
+    static bool hasFile(const std::filesystem::path& path);
+    static void delFile(const std::filesystem::path& path);
+
+    static std::filesystem::path backupOf(const std::filesystem::path& path) { return suffixed(path, ".bak"); }
+    static std::filesystem::path tempOf(const std::filesystem::path& path) { return suffixed(path, ".tmp"); }
+
+    void setStopAt(StopAt stop) { stopAt_ = std::move(stop); }
+
+private:
+    static std::filesystem::path suffixed(const std::filesystem::path& p, const char* s) {
+        return p.string() + s;
+    }
+    bool stop(Step step) const { return stopAt_ && stopAt_(step); }
+
+    std::string bytes_; // reused across saves
+    StopAt stopAt_;
+};

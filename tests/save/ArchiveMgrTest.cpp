@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "SaveSamples.h"
+#include "engine/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/time/WallClock.h"
+#include "save/ArchiveCodec.h"
+#include "save/ArchiveJson.h"
+#include "save/ArchiveMgr.h"
+#include "save/EnginData.h"
+#include "engine/storage/Prefs.h"
+
+using namespace savetest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Launches the archive manager as the game does, on one data directory and
+// preference store, and records what it reports.
+class ArchiveMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ArchiveMgr::hooks() = {};
+        ArchiveMgr::hooks().designEvent = [this](const std::string& e) { events.push_back(e); };
+        // Stands in for the game state: it copies `game` into the record.
+        ArchiveMgr::hooks().saveGameState = [this](Archive& a) {
+            a.level = game.level;
+            a.gold = game.gold;
+            return true;
+        };
+        previousSink = engine::Log::setSink([this](engine::Log::Level, std::string_view l) { log.emplace_back(l); });
+    }
+    void TearDown() override {
+        engine::Log::setSink(previousSink);
+        ArchiveMgr::hooks() = {};
+    }
+
+    ArchiveMgr& launch() {
+        rt.reset();
+        engine::RuntimeOptions options;
+        options.dataDir = dir.path(); // the preference file survives relaunches, as on a phone
+        rt = std::make_unique<engine::Runtime>(options);
+        events.clear();
+        return *engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir.path());
+    }
+    // A previous run that saved `level`.
+    void savedOnce(int level) {
+        game.level = level;
+        launch().SaveArchive();
+    }
+    fs::path file(const char* name = "AAAA") const { return dir.path() / name; }
+    std::vector<fs::path> damagedFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
+        return out;
+    }
+    bool logged(std::string_view text) const {
+        for (const auto& l : log)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    TempDir dir;
+    Archive game;
+    std::vector<std::string> events;
+    std::vector<std::string> log;
+    engine::Log::Sink previousSink;
+    std::unique_ptr<engine::Runtime> rt;
+};
+
+TEST_F(ArchiveMgrTest, FirstLaunchStartsANewGame) {
+    ArchiveMgr& mgr = launch();
+    ASSERT_EQ(ArchiveMgr::getInst(), &mgr);
+    const Archive& a = *mgr.curArchive;
+    EXPECT_EQ(a.level, 1);
+    EXPECT_EQ(a.gold, "0");
+    EXPECT_TRUE(a.isNewPlayer);
+    EXPECT_EQ(a.birthDay, ArchiveMgr::dayString(engine::Runtime::get().clock().now()));
+    EXPECT_TRUE(mgr.isNewPlayer());
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(rt->prefs().hasKey("LastSaveTimestamp"));
+}
+
+TEST_F(ArchiveMgrTest, SavesAreReadBackAndTheLastOneIsKept) {
+    savedOnce(5);
+    savedOnce(6); // this run read level 5, and keeps it as the backup
+    ArchiveMgr& mgr = launch();
+    EXPECT_EQ(mgr.curArchive->level, 6);
+    EXPECT_EQ(rt->prefs().getString("LastSaveTimestamp", ""), "0");
+    std::string error;
+    EXPECT_EQ(ArchiveCodec::decode(readFile(file("AAAA.bak")), error)->level, 5);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ArchiveMgrTest, ReportsALostSave) {
+    savedOnce(5);
+    launch(); // reads the file: the marker is set
+    fs::remove(file());
+    fs::remove(file("AAAA.bak"));
+    ArchiveMgr& mgr = launch();
+    EXPECT_EQ(events, std::vector<std::string>{"SaveArchiveError:LostSave"});
+    EXPECT_TRUE(logged("SaveArchiveError:LostSave"));
+    EXPECT_EQ(mgr.curArchive->level, 1);
+    EXPECT_TRUE(mgr.curArchive->isNewPlayer);
+}
+
+// Which file is read when some are missing or damaged, what is reported,
+// and that nothing unreadable is ever deleted.
+TEST_F(ArchiveMgrTest, FallsBackToTheBackupAndKeepsDamagedFiles) {
+    const std::string garbage = "\x00\x01garbage";
+    const std::string wrongRoot = [] {
+        std::string b = ArchiveCodec::encode(Archive{});
+        b.replace(b.find("\x07" "Archive"), 8, "\x07" "Archivx");
+        return b;
+    }();
+    struct Case {
+        const char* name;
+        std::optional<std::string> mainFile; // nothing: deleted
+        bool backupDamaged;
+        int level;
+        std::vector<std::string> eventPrefixes;
+        std::size_t damagedKept;
+    } cases[] = {
+        {"main file missing", std::nullopt, false, 5, {"SaveArchiveError:LostSave"}, 0},
+        {"main file damaged", garbage, false, 5, {"SaveDeserializeObjectError:"}, 1},
+        {"main file of another class", wrongRoot, false, 5, {}, 1},
+        {"both damaged", garbage, true, 1, {"SaveDeserializeObjectError:", "SaveArchiveError:LostSave"}, 2},
+        {"main missing, backup damaged", std::nullopt, true, 1, {"SaveArchiveError:LostSave"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove(e.path());
+        rt.reset(); // the preference file went with the rest: start as on a new device
+        savedOnce(5);
+        savedOnce(6); // AAAA holds 6, AAAA.bak holds 5
+        launch();
+        if (c.mainFile) writeFile(file(), *c.mainFile);
+        else fs::remove(file());
+        if (c.backupDamaged) writeFile(file("AAAA.bak"), garbage);
+        log.clear();
+
+        ArchiveMgr& mgr = launch();
+        EXPECT_EQ(mgr.curArchive->level, c.level);
+        ASSERT_EQ(events.size(), c.eventPrefixes.size());
+        for (std::size_t k = 0; k < events.size(); ++k) EXPECT_EQ(events[k].rfind(c.eventPrefixes[k], 0), 0u) << events[k];
+        const auto kept = damagedFiles();
+        EXPECT_EQ(kept.size(), c.damagedKept);
+        if (c.mainFile && !kept.empty()) {
+            bool found = false;
+            for (const auto& k : kept) found |= readFile(k) == *c.mainFile;
+            EXPECT_TRUE(found) << "the damaged save was not kept byte for byte";
+        }
+        if (c.mainFile == wrongRoot) {
+            EXPECT_TRUE(logged("error archive."));
+        }
+
+        // The next save must not bury the good backup under the damaged file.
+        game.level = 7;
+        mgr.SaveArchive();
+        EXPECT_EQ(launch().curArchive->level, 7);
+    }
+}
+
+// A save that stops at any point (the process killed, the power gone)
+// leaves the last complete save readable.
+TEST_F(ArchiveMgrTest, AnInterruptedSaveLoadsTheLastCompleteState) {
+    using Step = BinarySaver::Step;
+    struct Case {
+        Step stopAfter;
+        int level;
+    } cases[] = {{Step::PartTemp, 5}, {Step::TempSynced, 5}, {Step::BackupKept, 5}, {Step::Renamed, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.stopAfter));
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove(e.path());
+        savedOnce(5);
+        ArchiveMgr& mgr = launch();
+        mgr.BS.setStopAt([&](Step s) { return s == c.stopAfter; });
+        game.level = 6;
+        mgr.SaveArchive();
+        EXPECT_EQ(launch().curArchive->level, c.level);
+        EXPECT_TRUE(damagedFiles().empty());
+    }
+}
+
+TEST_F(ArchiveMgrTest, ARenamedAwayFileIsRestoredFromTheFinishedTemp) {
+    savedOnce(5);
+    ArchiveMgr& mgr = launch();
+    mgr.BS.setStopAt([](BinarySaver::Step s) { return s == BinarySaver::Step::BackupKept; });
+    game.level = 6;
+    mgr.SaveArchive();
+    fs::remove(file());
+    fs::remove(file("AAAA.bak"));
+    EXPECT_EQ(launch().curArchive->level, 6);
+}
+
+TEST_F(ArchiveMgrTest, SavesNothingWithoutAGameStateOrARecord) {
+    ArchiveMgr::hooks().saveGameState = nullptr;
+    ArchiveMgr& mgr = launch();
+    mgr.SaveArchive();
+    EXPECT_FALSE(fs::exists(file()));
+    mgr.curArchive.reset();
+    mgr.SaveArchive();
+    EXPECT_EQ(events, std::vector<std::string>{"SaveArchiveError:CurArchiveNull"});
+}
+
+TEST_F(ArchiveMgrTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
+    savedOnce(5);
+    ArchiveMgr& mgr = launch();
+    fs::create_directory(file("AAAA.tmp")); // the temporary file cannot be created
+    game.level = 6;
+    mgr.SaveArchive();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("SaveSerializeObjectError:", 0), 0u) << events[0];
+    fs::remove(file("AAAA.tmp"));
+    EXPECT_EQ(launch().curArchive->level, 5);
+}
+
+// Pause, resume and quit each save the archive and the rebirth counts, after
+// telling the platform and the game what happens.
+TEST_F(ArchiveMgrTest, SavesWhenTheAppPausesResumesAndQuits) {
+    std::vector<int> rebirths(40, 0);
+    std::vector<std::string> calls;
+    auto& h = ArchiveMgr::hooks();
+    h.rebirthList = &rebirths;
+    h.applicationLeaving = [&] { calls.push_back("leaving"); };
+    h.applicationResumed = [&] { calls.push_back("resumed"); };
+    auto save = h.saveGameState;
+    h.saveGameState = [&, save](Archive& a) {
+        calls.push_back("save");
+        return save(a);
+    };
+    launch();
+    struct Step {
+        std::function<void()> act;
+        std::vector<std::string> calls;
+    } steps[] = {
+        {[&] { rt->setPaused(true); }, {"leaving", "save"}},
+        {[&] { rt->setPaused(false); }, {"resumed", "save"}},
+        {[&] { rt->notifyQuit(); }, {"leaving", "save"}},
+    };
+    for (auto& s : steps) {
+        calls.clear();
+        ++game.level;
+        rebirths[3] = game.level % 4;
+        s.act();
+        EXPECT_EQ(calls, s.calls);
+        std::string error;
+        EXPECT_EQ(ArchiveCodec::decode(readFile(file()), error)->level, game.level);
+        EXPECT_EQ(rt->prefs().getString("EnginData", ""), EnginData::toText(rebirths));
+    }
+}
+
+} // namespace

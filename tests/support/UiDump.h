@@ -1,0 +1,14 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Runtime;
+}
+
+namespace support {
+
+// Every active widget of the loaded scenes, in drawing order: its path, its
+// widget type and what a player would read or press on it.
+nlohmann::json dumpUi(engine::Runtime& runtime);
+
+} // namespace support
