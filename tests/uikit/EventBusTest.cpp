@@ -15,14 +15,14 @@ struct Recorder {
     std::vector<std::string>* log;
     std::string name;
     void onEvent(const std::string& key, const CEventObj&) { log->push_back(name + ":" + key); }
-    void onOther(const std::string& key, const CEventObj&) { log->push_back(name + "'" + ":" + key); }
+    void onOther(const std::string& key, const CEventObj&) const { log->push_back(name + "'" + ":" + key); }
 };
 
 enum class Op { Add, AddKey, Remove, RemoveKey, Dispatch, Invoke };
 struct Step {
     Op op;
     std::string key;
-    char listener = ' '; // 'A', 'B': the same method of two objects; 'a': another method of A's object
+    char listener = ' '; // 'A', 'B': the same method of two objects; 'a': another (const) method of A's object
 };
 struct BusCase {
     const char* name;

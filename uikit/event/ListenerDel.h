@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace CommonWorkFlow {
@@ -18,10 +19,12 @@ class ListenerDel {
 public:
     using Function = std::function<void(const std::string&, const T&)>;
 
-    template <class Obj>
-    ListenerDel(Obj* target, void (Obj::*method)(const std::string&, const T&))
+    // A member function (const or not) of `target`.
+    template <class Obj, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    ListenerDel(Obj* target, Method method)
         : call_([target, method](const std::string& key, const T& obj) { (target->*method)(key, obj); }),
-          identity_(std::make_shared<MemberIdentity<Obj>>(target, method)) {}
+          identity_(std::make_shared<MemberIdentity<Obj, Method>>(target, method)) {}
 
     ListenerDel(void (*function)(const std::string&, const T&))
         : call_(function), identity_(std::make_shared<FunctionIdentity>(function)) {}
@@ -48,15 +51,15 @@ private:
         virtual bool equals(const Identity& other) const = 0;
     };
 
-    template <class Obj>
+    template <class Obj, class Method>
     struct MemberIdentity final : Identity {
-        MemberIdentity(const Obj* t, void (Obj::*m)(const std::string&, const T&)) : target(t), method(m) {}
+        MemberIdentity(const Obj* t, Method m) : target(t), method(m) {}
         bool equals(const Identity& other) const override {
             auto* o = dynamic_cast<const MemberIdentity*>(&other);
             return o && o->target == target && o->method == method;
         }
         const Obj* target;
-        void (Obj::*method)(const std::string&, const T&);
+        Method method;
     };
 
     struct FunctionIdentity final : Identity {
