@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "core/BeltUpType.h"
+
 class GameMgr;
 
 // Where the game state calls into systems that plug in later (factory floor,
@@ -18,4 +20,6 @@ struct GameMgrHooks {
     std::function<void()> createEvaluate;
     // ...and its automatic opening after ten minutes.
     std::function<void()> autoOpenEvaluateUI;
+    // Factory floor: redraw one upgrade axis of a line after an upgrade attempt.
+    std::function<void(int id, BeltUpType type)> updateEngine;
 };
