@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/PlatformHelper.h"
 #include "save/ArchiveMgr.h"
 
 using namespace engine;
@@ -60,6 +61,8 @@ std::shared_ptr<Sprite> uiSprite(const char* name) {
 }
 
 void buildLaunch() {
+    // Archive events from the very first read reach analytics.
+    PlatformHelper::connectHooks();
     // The archive first, so that a save is read however the loader fares.
     Node::create("ArchiveMgr")->addComponent<ArchiveMgr>();
     Node::create("GameDataMgr")->addComponent<GameDataMgr>();
@@ -126,6 +129,8 @@ void buildPlay() {
         Log::error(">>>> the play scene needs the tables and the archive; it was entered without them");
         return;
     }
+    // The helper first: the game state reports the login day to it while starting.
+    Node::create("PlatformHelper")->addComponent<PlatformHelper>();
     Node::create("GameMgr")->addComponent<GameMgr>(archives->curArchive, data->levelData, data->unitData->unitAllData);
 
     Node* canvas = screenCanvas();
