@@ -1,0 +1,6 @@
+#include "platform/SDKSupervisorSdk.h"
+
+SupervisorServices& SupervisorServices::current() {
+    static SupervisorServices services;
+    return services;
+}
