@@ -7,7 +7,6 @@
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
-#include "platform/AdControlSettings.h"
 
 using engine::Log;
 using namespace std::chrono;
@@ -44,10 +43,12 @@ std::optional<unsigned> takeName(std::string_view& s, const std::array<std::stri
 
 } // namespace
 
-WebRequestMonitor::Request::Request(std::string url, milliseconds timeout) : state_(std::make_shared<State>()) {
+WebRequestMonitor::Request::Request(std::string url, milliseconds timeout, PinnedTls tls)
+    : state_(std::make_shared<State>()) {
     HttpRequest request;
     request.url = std::move(url);
     request.timeout = timeout;
+    request.tls = std::move(tls);
     // The worker keeps the state alive, so it may finish after its owner is gone.
     std::thread([state = state_, request = std::move(request)] {
         state->response = HttpClient::send(request, &state->cancel);
@@ -57,8 +58,8 @@ WebRequestMonitor::Request::Request(std::string url, milliseconds timeout) : sta
 
 WebRequestMonitor::Request::~Request() { state_->cancel = true; }
 
-WebRequestMonitor::WebRequestMonitor(std::optional<std::string> timeSource)
-    : timeSource_(timeSource ? std::move(*timeSource) : AdControlSettings::load().timeSource) {}
+WebRequestMonitor::WebRequestMonitor(std::optional<AdControlSettings> settings)
+    : settings_(settings ? std::move(*settings) : AdControlSettings::load()) {}
 
 void WebRequestMonitor::baseRequset(const std::string& http, Callback startWebRequset, Callback finishWebRequset,
                                     Callback Error) {
@@ -72,9 +73,12 @@ void WebRequestMonitor::baseRequset(const std::string& http, Callback startWebRe
 }
 
 engine::Routine WebRequestMonitor::WebRequset(std::string http, Callback netCb, Callback netCbError) {
-    auto request = std::make_shared<Request>(std::move(http), timeout_);
+    auto request = std::make_shared<Request>(std::move(http), timeout_, PinnedTls{settings_.extraCaFile, {}});
     _webRequest = request;
-    co_await engine::waitUntil([request] { return request->isDone(); });
+    // A plain pointer in a named awaiter: the local above keeps the request
+    // alive, and no temporary with a destructor sits in the co_await.
+    auto done = engine::waitUntil([r = request.get()] { return r->isDone(); });
+    co_await done;
     switch (request->response().outcome) {
     case HttpResponse::Outcome::NetworkError:
         if (netCbError) netCbError();
@@ -104,7 +108,7 @@ void WebRequestMonitor::GetGMTUniversalTime(Callback startWebRequset,
         dt = *parsed;
         finish(formatUniversalTime(dt));
     };
-    baseRequset(timeSource_, std::move(startWebRequset), std::move(completion), std::move(Error));
+    baseRequset(settings_.timeSource, std::move(startWebRequset), std::move(completion), std::move(Error));
 }
 
 std::optional<sys_seconds> WebRequestMonitor::parseRfc1123(std::string_view s) {

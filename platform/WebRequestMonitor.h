@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "platform/AdControlSettings.h"
 #include "platform/HttpClient.h"
 
 // A small web-request service on the frame-loop object. The transfer runs on
@@ -21,7 +22,7 @@ public:
     // the transfer to stop, and the worker ends on its own.
     class Request {
     public:
-        Request(std::string url, std::chrono::milliseconds timeout);
+        Request(std::string url, std::chrono::milliseconds timeout, PinnedTls tls);
         ~Request();
         bool isDone() const { return state_->done.load(); }
         // Valid once isDone().
@@ -36,8 +37,8 @@ public:
         std::shared_ptr<State> state_;
     };
 
-    // The time source's address comes from the build settings unless given.
-    explicit WebRequestMonitor(std::optional<std::string> timeSource = std::nullopt);
+    // The time source (and, in tests, an extra CA) come from the build settings unless given.
+    explicit WebRequestMonitor(std::optional<AdControlSettings> settings = std::nullopt);
 
     void baseRequset(const std::string& http, Callback startWebRequset, Callback finishWebRequset, Callback Error);
     engine::Routine WebRequset(std::string http, Callback netCb, Callback netCbError);
@@ -51,12 +52,12 @@ public:
 
     // No time-out unless set.
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
-    const std::string& timeSource() const { return timeSource_; }
+    const std::string& timeSource() const { return settings_.timeSource; }
 
     std::shared_ptr<Request> _webRequest;
     std::chrono::sys_seconds dt{};
 
 private:
-    std::string timeSource_;
+    AdControlSettings settings_;
     std::chrono::milliseconds timeout_{0};
 };
