@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Play.h"
+#include "app/Sim.h"
+
+int main(int argc, char** argv) {
+    CommandLine command;
+    try {
+        command = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "beltworks: " << e.what() << "\n" << CommandLine::usage();
+        return 2;
+    }
+    switch (command.mode) {
+    case CommandLine::Mode::Play: return runPlay(command);
+    case CommandLine::Mode::Sim: return runSim(command);
+    case CommandLine::Mode::Help: break;
+    }
+    std::cout << CommandLine::usage();
+    return 0;
+}

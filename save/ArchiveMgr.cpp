@@ -1,5 +1,7 @@
 #include "save/ArchiveMgr.h"
 
+#include "engine/storage/Prefs.h"
+
 #include <ctime>
 
 #include "engine/Runtime.h"
@@ -34,7 +36,7 @@ ArchiveMgr::Hooks& ArchiveMgr::hooks() {
     return h;
 }
 
-ArchiveMgr::ArchiveMgr(ArchivePrefs& prefs, fs::path dataDir) : prefs_(prefs), dataDir_(std::move(dataDir)) {
+ArchiveMgr::ArchiveMgr(fs::path dataDir) : prefs_(engine::Runtime::get().prefs()), dataDir_(std::move(dataDir)) {
     if (dataDir_.empty()) dataDir_ = engine::Runtime::get().options().dataDir;
     std::error_code ec;
     fs::create_directories(dataDir_, ec);
@@ -142,7 +144,7 @@ void ArchiveMgr::SaveEnginData(const std::vector<int>& counts) {
 }
 
 void ArchiveMgr::LoadEnginData(std::vector<int>& counts, int& allProfitMutil) {
-    allProfitMutil = EnginData::load(prefs_.getString(kEnginDataKey), counts);
+    allProfitMutil = EnginData::load(prefs_.getString(kEnginDataKey, ""), counts);
 }
 
 bool ArchiveMgr::isNewPlayer() const {

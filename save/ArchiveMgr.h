@@ -8,13 +8,16 @@
 
 #include "engine/scene/Component.h"
 #include "save/Archive.h"
-#include "save/ArchivePrefs.h"
 #include "save/BinarySaver.h"
 
 // Keeps the player's progress: reads the save when created, survives scene
 // switches, and writes it on request and whenever the app pauses, resumes
 // or quits. Failures never stop the game; they are reported as analytics
 // design events through the hook below.
+namespace engine {
+class Prefs;
+}
+
 class ArchiveMgr : public engine::Component {
 public:
     static constexpr const char* ArchiveName = "AAAA";
@@ -41,7 +44,7 @@ public:
     static Hooks& hooks();
 
     // `dataDir` empty: the runtime's data directory.
-    explicit ArchiveMgr(ArchivePrefs& prefs, std::filesystem::path dataDir = {});
+    explicit ArchiveMgr(std::filesystem::path dataDir = {});
     ~ArchiveMgr() override;
 
     static ArchiveMgr* getInst() { return instance; }
@@ -77,6 +80,6 @@ private:
     std::string damagedName() const;
     bool tryLoad(const std::filesystem::path& path, const char* what);
 
-    ArchivePrefs& prefs_;
+    engine::Prefs& prefs_; // "EnginData" and the "LastSaveTimestamp" marker
     std::filesystem::path dataDir_;
 };

@@ -38,9 +38,11 @@ void addBelt(Node* world, const char* name, Vec2 at, float width, float speed, s
     belt->setLayer(kBeltLayer);
     belt->setPosition({at.x, at.y, 0});
     belt->addComponent<BoxCollider2D>()->setSize({width, 0.3f});
-    auto* look = belt->addComponent<SpriteRenderer>();
+    // The picture is stretched on a child so the collider keeps its own size.
+    Node* picture = Node::create("Surface", belt);
+    picture->setLocalScale({width / surface->worldSize().x, 0.3f / surface->worldSize().y, 1});
+    auto* look = picture->addComponent<SpriteRenderer>();
     look->setSprite(surface);
-    belt->setLocalScale({width / surface->worldSize().x, 0.3f / surface->worldSize().y, 1});
     auto material = Material::named(std::string(name) + "Surface");
     material->setTextureScale({width, 1});
     look->setMaterial(material);
@@ -69,8 +71,8 @@ void buildWorld(Runtime& rt) {
 
     Node* world = Node::create("World");
     auto stripes = ShapeArt::stripes("belt", 100, 30, Color::rgb(0x566573), Color::rgb(0x2C3E50));
-    addBelt(world, "BeltOne", {-0.9f, -1.2f}, 3.6f, 1.4f, stripes);
-    addBelt(world, "BeltTwo", {1.2f, -3.0f}, 3.0f, -1.0f, stripes);
+    addBelt(world, "BeltOne", {-0.9f, -0.9f}, 3.6f, 1.4f, stripes);
+    addBelt(world, "BeltTwo", {1.2f, -2.3f}, 3.0f, -1.0f, stripes);
 
     auto crateArt = ShapeArt::roundedRect("crate", 100, 100, 18);
     rt.pools().createPool(DemoSpawner::kPool, [crateArt](Node* parent) { return makeCrate(parent, crateArt); });
@@ -104,7 +106,9 @@ Text* label(Node* parent, const char* name, const std::string& text, Vec2 pos, V
 Image* panel(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor = {0.5f, 0.5f}) {
     Node* n = Node::create(name, parent);
     auto* image = n->addComponent<Image>();
-    image->setSprite(ShapeArt::roundedRect(std::string(name) + "Shape", 64, 64, 20));
+    // Drawn at the widget's own size so the corners stay round.
+    image->setSprite(ShapeArt::roundedRect(std::string(name) + "Shape", static_cast<int>(size.x),
+                                           static_cast<int>(size.y), 24));
     image->setColor(color);
     place(n, pos, size, anchor);
     return image;
@@ -142,7 +146,7 @@ void buildControls(Runtime& rt, Node* canvas) {
     gauge->setType(Image::Type::Filled);
     gauge->setFillMethod(FillMethod::Radial360);
     gauge->setFillAmount(0);
-    rt.tweens().fill(*gauge, 1, 2).setEase(Ease::InOutSine).setLoops(-1, LoopType::Yoyo);
+    rt.tweens().fill(*gauge, 1, 2.5f).setEase(Ease::InOutSine).setLoops(-1, LoopType::Yoyo);
 
     Button* locked = button(row, "LockedButton", "Locked", {370, 60}, {200, 90}, Color::rgb(0x7D3C98));
     locked->setInteractable(false);
@@ -168,7 +172,8 @@ void buildBar(Runtime& rt, Node* canvas) {
 }
 
 void buildList(Node* canvas) {
-    Image* view = panel(canvas, "List", {0, 120}, {980, 380}, kPanel, {0.5f, 0});
+    Image* view = panel(canvas, "List", {0, 40}, {980, 300}, kPanel, {0.5f, 0});
+    view->rectTransform().setPivot({0.5f, 0});
     view->node().addComponent<Mask>();
     auto* scroll = view->node().addComponent<ScrollRect>();
     Node* content = Node::create("Content", &view->node());
@@ -177,7 +182,7 @@ void buildList(Node* canvas) {
     scroll->setContent(&contentRect);
     scroll->setViewport(&view->rectTransform());
     for (int i = 0; i < 12; ++i) {
-        Image* rowImage = panel(content, ("Row" + std::to_string(i)).c_str(), {0, -45.0f - 90.0f * i}, {940, 80},
+        Image* rowImage = panel(content, ("Row" + std::to_string(i)).c_str(), {0, -50.0f - 90.0f * i}, {940, 80},
                                 Color::rgb(i % 2 ? 0x34495E : 0x3D566E), {0.5f, 1});
         label(&rowImage->node(), "Label", "Line " + std::to_string(i + 1), {0, 0}, {900, 80}, 40)
             ->setRaycastTarget(false);

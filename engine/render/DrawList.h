@@ -22,9 +22,10 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct DrawQuad {
     std::shared_ptr<const Texture> texture; // null: a solid colour
-    // Texture coordinates (0..1, origin top-left) of corner 0 and corner 2.
-    // Values past 1 or below 0 repeat the texture (scrolling materials).
-    // Corner 0 is the bottom of the picture, so an upright region has uvMin.y > uvMax.y.
+    // Texture coordinates (0..1, origin top-left) shown at the quad's top-left
+    // (corner 3) and bottom-right (corner 1): an upright region has uvMin <= uvMax;
+    // swapping a pair mirrors the picture. Values past 1 or below 0 repeat the
+    // texture (scrolling materials).
     Vec2 uvMin{0, 0};
     Vec2 uvMax{1, 1};
     // bottom-left, bottom-right, top-right, top-left of the quad on screen

@@ -9,7 +9,7 @@
 #include "save/ArchiveJson.h"
 #include "save/ArchiveMgr.h"
 #include "save/EnginData.h"
-#include "save/MemoryPrefs.h"
+#include "engine/storage/Prefs.h"
 
 using namespace savetest;
 namespace fs = std::filesystem;
@@ -38,9 +38,11 @@ protected:
 
     ArchiveMgr& launch() {
         rt.reset();
-        rt = std::make_unique<engine::Runtime>();
+        engine::RuntimeOptions options;
+        options.dataDir = dir.path(); // the preference file survives relaunches, as on a phone
+        rt = std::make_unique<engine::Runtime>(options);
         events.clear();
-        return *engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(prefs, dir.path());
+        return *engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir.path());
     }
     // A previous run that saved `level`.
     void savedOnce(int level) {
@@ -61,7 +63,6 @@ protected:
     }
 
     TempDir dir;
-    MemoryPrefs prefs;
     Archive game;
     std::vector<std::string> events;
     std::vector<std::string> log;
@@ -79,7 +80,7 @@ TEST_F(ArchiveMgrTest, FirstLaunchStartsANewGame) {
     EXPECT_EQ(a.birthDay, ArchiveMgr::dayString(engine::Runtime::get().clock().now()));
     EXPECT_TRUE(mgr.isNewPlayer());
     EXPECT_TRUE(events.empty());
-    EXPECT_FALSE(prefs.hasKey("LastSaveTimestamp"));
+    EXPECT_FALSE(rt->prefs().hasKey("LastSaveTimestamp"));
 }
 
 TEST_F(ArchiveMgrTest, SavesAreReadBackAndTheLastOneIsKept) {
@@ -87,7 +88,7 @@ TEST_F(ArchiveMgrTest, SavesAreReadBackAndTheLastOneIsKept) {
     savedOnce(6); // this run read level 5, and keeps it as the backup
     ArchiveMgr& mgr = launch();
     EXPECT_EQ(mgr.curArchive->level, 6);
-    EXPECT_EQ(prefs.getString("LastSaveTimestamp"), "0");
+    EXPECT_EQ(rt->prefs().getString("LastSaveTimestamp", ""), "0");
     std::string error;
     EXPECT_EQ(ArchiveCodec::decode(readFile(file("AAAA.bak")), error)->level, 5);
     EXPECT_TRUE(events.empty());
@@ -131,7 +132,7 @@ TEST_F(ArchiveMgrTest, FallsBackToTheBackupAndKeepsDamagedFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& e : fs::directory_iterator(dir.path())) fs::remove(e.path());
-        prefs.erase("LastSaveTimestamp");
+        rt.reset(); // the preference file went with the rest: start as on a new device
         savedOnce(5);
         savedOnce(6); // AAAA holds 6, AAAA.bak holds 5
         launch();
@@ -247,7 +248,7 @@ TEST_F(ArchiveMgrTest, SavesWhenTheAppPausesResumesAndQuits) {
         EXPECT_EQ(calls, s.calls);
         std::string error;
         EXPECT_EQ(ArchiveCodec::decode(readFile(file()), error)->level, game.level);
-        EXPECT_EQ(prefs.getString("EnginData"), EnginData::toText(rebirths));
+        EXPECT_EQ(rt->prefs().getString("EnginData", ""), EnginData::toText(rebirths));
     }
 }
 

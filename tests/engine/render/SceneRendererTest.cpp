@@ -68,8 +68,8 @@ TEST_F(SceneRendererTest, SpriteBecomesAQuadWithCornersAndUvs) {
     expectNear(q.corners[1], centre + Vec2{192, -96});
     expectNear(q.corners[2], centre + Vec2{192, 96});
     expectNear(q.corners[3], centre + Vec2{-192, 96});
-    expectNear(q.uvMin, {0.25f, 0.5f}); // corner 0 samples the region's bottom-left
-    expectNear(q.uvMax, {0.75f, 0});
+    expectNear(q.uvMin, {0.25f, 0}); // the region's top-left
+    expectNear(q.uvMax, {0.75f, 0.5f});
 }
 
 TEST_F(SceneRendererTest, RotationScaleAndFlipShapeTheQuad) {
@@ -81,8 +81,8 @@ TEST_F(SceneRendererTest, RotationScaleAndFlipShapeTheQuad) {
     const DrawQuad& q = *commands<DrawQuad>().at(0);
     // Corner 0 is the local (-1, -0.5); scaled to (-2, -0.5), then turned a quarter: (0.5, -2) units.
     expectNear(q.corners[0], Vec2{540 + 96, 960 - 384});
-    expectNear(q.uvMin, {0.75f, 0.5f});
-    expectNear(q.uvMax, {0.25f, 0});
+    expectNear(q.uvMin, {0.75f, 0});
+    expectNear(q.uvMax, {0.25f, 0.5f});
 }
 
 TEST_F(SceneRendererTest, SharedMaterialOffsetScrollsEveryUser) {
@@ -92,12 +92,12 @@ TEST_F(SceneRendererTest, SharedMaterialOffsetScrollsEveryUser) {
     belt->setTextureOffset({0.5f, 0});
     draw();
     for (const DrawQuad* q : commands<DrawQuad>()) {
-        expectNear(q->uvMin, {0.75f, 0.5f});
-        expectNear(q->uvMax, {1.25f, 0}); // past 1: the texture repeats
+        expectNear(q->uvMin, {0.75f, 0});
+        expectNear(q->uvMax, {1.25f, 0.5f}); // past 1: the texture repeats
     }
     belt->setTextureOffset({0, 0.25f});
     draw();
-    expectNear(commands<DrawQuad>().at(0)->uvMin, {0.25f, 0.25f}); // a y offset samples higher up
+    expectNear(commands<DrawQuad>().at(0)->uvMin, {0.25f, -0.25f}); // a y offset samples higher up
 }
 
 TEST_F(SceneRendererTest, SpritesSortByOrderThenDepthThenSceneOrder) {
@@ -179,7 +179,7 @@ TEST_F(SceneRendererTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {
     const DrawQuad& q = *commands<DrawQuad>().at(0);
     expectNear(q.corners[0], {440, 910});
     expectNear(q.corners[2], {640, 1010});
-    expectNear(q.uvMin, {0.25f, 0.5f});
+    expectNear(q.uvMin, {0.25f, 0});
 }
 
 TEST_F(SceneRendererTest, MaskClipsItsChildrenButNotItself) {

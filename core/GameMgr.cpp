@@ -1,0 +1,391 @@
+#include "core/GameMgr.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Config.h"
+#include "core/GameDataUtils.h"
+#include "engine/log/Log.h"
+
+using engine::Log;
+
+namespace {
+
+// A damaged saved number must not stop the game: log it and start from zero.
+BigInteger parseSaved(const std::string& text, const char* field) {
+    try {
+        return BigInteger(text, 10);
+    } catch (const std::exception& e) {
+        Log::error(std::string(">>>> archive ") + field + " \"" + text + "\" unreadable (" + e.what() + "), using 0");
+        return BigInteger(0);
+    }
+}
+
+// Digits grouped by three from the right: "1234567" -> "1,234,567".
+void appendGrouped(std::string& out, std::string_view digits) {
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+}
+
+void warnOutOfRange() { Log::warn(">>>>>>>>>>>>>>>out range max unit!!!!!!!!!!!!"); }
+
+} // namespace
+
+GameMgr::GameMgr(std::shared_ptr<Archive> archive, std::shared_ptr<const LevelData> levelData,
+                 std::vector<std::string> units)
+    : unitLst(std::move(units)), archive_(std::move(archive)), levelData_(std::move(levelData)) {
+    if (!archive_) archive_ = std::make_shared<Archive>();
+    if (!levelData_) levelData_ = std::make_shared<LevelData>();
+}
+
+GameMgr::~GameMgr() = default;
+
+// ---------------------------------------------------------------- creation
+
+void GameMgr::awake() {
+    inst = this;
+    copyArchive();
+    maxLevel = static_cast<int>(levelData_->allData.size());
+    if (const LevelInfo* row = levelData_->getConfigByLv(level)) {
+        curLevelInfo = *row;
+        maxExp = row->getExp();
+        expUnit = row->expUnit;
+    } else {
+        Log::error(">>>> level " + std::to_string(level) + " is not in the level table");
+    }
+    for (const auto& [id, info] : *engineDic)
+        if (info && info->state == 2 && id > maxUnlockEngineID) maxUnlockEngineID = id;
+
+    loginNum = archive_->loginNum + 1;
+    if (archive_->loginNum != 0)
+        countLoginDay();
+    else
+        startNewGame();
+    if (hooks.setOfflineSecond) hooks.setOfflineSecond(*this);
+    if (hooks.loadEnginData) hooks.loadEnginData();
+}
+
+void GameMgr::copyArchive() {
+    const Archive& a = *archive_;
+    level = a.level;
+    gold = parseSaved(a.gold, "gold");
+    if (!a.engineDic) archive_->engineDic = std::make_shared<EngineDic>();
+    if (!a.buffLst) archive_->buffLst = std::make_shared<BuffList>();
+    engineDic = a.engineDic;
+    buffLst = a.buffLst;
+    lastOffLineTime = a.lastOffLineTime;
+    needExp = parseSaved(a.needExp, "needExp");
+    guideIndex = a.guideIndex;
+    useBuffNum = a.useBuffNum;
+    secretAgree = a.secretAgree;
+    virusAccelerateNum = a.virusAccelerateNum;
+    productivityAccelerateNum = a.productivityAccelerateNum;
+    mysteriousGiftNum = a.mysteriousGiftNum;
+    superAccelerateNum = a.superAccelerateNum;
+    mysteriousStatueNum = a.mysteriousStatueNum;
+    isEvaluate = a.isEvaluate;
+    rejectEvaluateNum = a.rejectEvaluateNum;
+    preAutoOpenEvaluateTime = a.preAutoOpenEvaluateTime.value_or("");
+    totalResetCount = a.totalResetCount;
+    isNewPlayer = a.isNewPlayer;
+}
+
+// A returning player: a new local day counts once, and the first week of
+// login days is reported.
+void GameMgr::countLoginDay() {
+    std::string today = GameDataUtils::getCurDayString();
+    if (archive_->preLoginDay != today) {
+        archive_->loginDay += 1;
+        auto birth = GameDataUtils::parseDayString(archive_->birthDay.value_or(""));
+        if (!birth) {
+            Log::error(">>>> archive birthDay \"" + archive_->birthDay.value_or("") + "\" is not a day; login not reported");
+        } else {
+            auto days = std::chrono::duration_cast<std::chrono::days>(TimeHelper::GetCurrentTime() - *birth).count();
+            if (days <= 7 && hooks.everydayLoginEvent)
+                hooks.everydayLoginEvent(static_cast<int>(days), level, maxUnlockEngineID);
+        }
+    }
+    archive_->preLoginDay = today;
+}
+
+void GameMgr::startNewGame() {
+    gold = BigInteger(0);
+    lastOffLineTime = GameDataUtils::getCurTicks();
+    needExp = curLevelInfo.getExp();
+    if (!getEngineInfo(1)) createEngineInfo(1);
+    getEngineInfo(1)->state = 2;
+    archive_->preLoginDay = GameDataUtils::getCurDayString();
+    archive_->loginDay = 1;
+}
+
+// ---------------------------------------------------------------- frame
+
+void GameMgr::start() {
+    playTime = 0;
+    startRoutine("playTime", playTimeLoop());
+}
+
+engine::Routine GameMgr::playTimeLoop() {
+    for (;;) {
+        co_await engine::waitSeconds(1.0);
+        ++playTime;
+        if (playTime == Config::startEvaluateTime && hooks.haveWaitEvaluate && hooks.haveWaitEvaluate() &&
+            hooks.createEvaluate)
+            hooks.createEvaluate();
+        if (playTime == 600 && hooks.autoOpenEvaluateUI) hooks.autoOpenEvaluateUI();
+    }
+}
+
+void GameMgr::update() {
+    mLogicScheduler.OnLoginLoop();
+    ++mLogicLoopIndex;
+    // Once a minute of logic frames.
+    if (mLogicLoopIndex % 3600 == 0 && hooks.saveGame) hooks.saveGame();
+}
+
+void GameMgr::onApplicationPause(bool paused) { Log::debug(std::string(">>>> GameMgr pause: ") + (paused ? "true" : "false")); }
+void GameMgr::onApplicationFocus(bool focused) { Log::debug(std::string(">>>> GameMgr focus: ") + (focused ? "true" : "false")); }
+void GameMgr::onApplicationQuit() { Log::debug(">>>> GameMgr quit"); }
+
+// ---------------------------------------------------------------- progress
+
+void GameMgr::addGold(const BigInteger& num, bool exp) {
+    gold = gold + num;
+    if (gold < BigInteger(0)) gold = BigInteger(0);
+    if (num > BigInteger(0) && exp) addExp(-num);
+}
+
+void GameMgr::addExp(const BigInteger& num) {
+    needExp = needExp + num;
+    if (needExp < BigInteger(0)) needExp = BigInteger(0);
+}
+
+bool GameMgr::buy(const BigInteger& num) {
+    if (gold - num < BigInteger(0)) return false;
+    gold = gold - num;
+    return true;
+}
+
+void GameMgr::setLevelRow(const LevelInfo& row) {
+    curLevelInfo = row;
+    needExp = row.getExp();
+    maxExp = needExp;
+    expUnit = row.expUnit;
+}
+
+// Offers the row's line if it names one that has no record yet.
+bool GameMgr::offerLine(const LevelInfo* row) {
+    if (!row || row->unlockBeltID < 1 || getEngineInfo(row->unlockBeltID)) return false;
+    createEngineInfo(row->unlockBeltID);
+    if (hooks.unlockEngine) hooks.unlockEngine(row->unlockBeltID, row->level);
+    return true;
+}
+
+bool GameMgr::upGradeLevel() {
+    if (!canUpLevel()) return false;
+    level += 1;
+    const LevelInfo* row = levelData_->getConfigByLv(level);
+    if (row) setLevelRow(*row);
+    // Otherwise look up to two rows ahead, so a line is offered (with its
+    // unlock level shown) before the level that brings it.
+    if (!offerLine(row))
+        for (int i = 1; i <= 2; ++i) {
+            const LevelInfo* ahead = levelData_->getConfigByLv(level + i);
+            if (!ahead) break;
+            if (offerLine(ahead)) break;
+        }
+    lvOnlineTime = 0;
+    return true;
+}
+
+float GameMgr::getUpLevelBarValue() const {
+    float earned = static_cast<float>(getIntByUnit(maxExp - needExp, expUnit));
+    float full = static_cast<float>(getIntByUnit(maxExp, expUnit));
+    // A level row with no experience reads as a full bar rather than NaN.
+    return full > 0 ? earned / full : 1.0f;
+}
+
+// ---------------------------------------------------------------- line records
+
+EngineInfo* GameMgr::createEngineInfo(int id) {
+    if (EngineInfo* existing = getEngineInfo(id)) {
+        Log::error(">>>> line " + std::to_string(id) + " already has a record");
+        return existing;
+    }
+    auto info = std::make_shared<EngineInfo>();
+    info->id = id;
+    (*engineDic)[id] = info;
+    return info.get();
+}
+
+EngineInfo* GameMgr::getEngineInfo(int id) const {
+    auto found = engineDic->find(id);
+    return found == engineDic->end() ? nullptr : found->second.get();
+}
+
+int GameMgr::getUnlockEngineNum() const {
+    int count = 0;
+    for (const auto& [id, info] : *engineDic)
+        if (info && info->state == 2) ++count;
+    return count;
+}
+
+bool GameMgr::isCanUnlockEngine(int id) const {
+    const EngineInfo* self = getEngineInfo(id);
+    if (self && self->state == 2) return true;
+    const EngineInfo* below = getEngineInfo(id - 1);
+    return !below || below->state == 2;
+}
+
+void GameMgr::checkNextEngineCanUnlock(int curbeltID) {
+    for (const auto& row : levelData_->allData)
+        if (row.unlockBeltID > curbeltID && level >= row.level) {
+            if (hooks.unlockEngine) hooks.unlockEngine(row.unlockBeltID, row.level);
+            return;
+        }
+}
+
+void GameMgr::sendBeltUpBtnEvent(int id, BeltUpType type) const {
+    if (!beltUpBtnEvent.empty()) beltUpBtnEvent.invoke(id, type);
+}
+
+// ---------------------------------------------------------------- saving
+
+void GameMgr::save(Archive& a) {
+    lastOffLineTime = GameDataUtils::getCurTicks();
+    a.level = level;
+    a.gold = gold.ToString();
+    a.needExp = needExp.ToString();
+    a.engineDic = engineDic;
+    a.loginNum = loginNum;
+    a.buffLst = buffLst;
+    a.lastOffLineTime = lastOffLineTime;
+    a.guideIndex = guideIndex;
+    a.useBuffNum = useBuffNum;
+    a.secretAgree = secretAgree;
+    a.virusAccelerateNum = virusAccelerateNum;
+    a.productivityAccelerateNum = productivityAccelerateNum;
+    a.mysteriousGiftNum = mysteriousGiftNum;
+    a.superAccelerateNum = superAccelerateNum;
+    a.mysteriousStatueNum = mysteriousStatueNum;
+    a.isEvaluate = isEvaluate;
+    a.rejectEvaluateNum = rejectEvaluateNum;
+    a.preAutoOpenEvaluateTime = preAutoOpenEvaluateTime;
+    a.totalResetCount = totalResetCount;
+    a.isNewPlayer = isNewPlayer;
+}
+
+nlohmann::json GameMgr::toJson() const {
+    using nlohmann::json;
+    json lines = json::object();
+    for (const auto& [id, e] : *engineDic) {
+        if (!e) continue;
+        lines[std::to_string(id)] = {{"id", e->id},
+                                     {"earnLv", e->earnLv},
+                                     {"productivityLv", e->productivityLv},
+                                     {"beltLv", e->beltLv},
+                                     {"state", e->state},
+                                     {"unlockAdsNum", e->unlockAdsNum},
+                                     {"resetCount", e->resetCount},
+                                     {"isUnlockBoosterButton", e->isUnlockBoosterButton}};
+    }
+    json buffs = json::array();
+    for (const auto& b : *buffLst)
+        if (b) buffs.push_back({{"type", static_cast<int>(b->type)}, {"times", b->times}, {"totalTime", b->totalTime}});
+    // The suffix list, the scratch text and the scheduler are not progress and stay out.
+    return {{"level", level},
+            {"maxLevel", maxLevel},
+            {"curLevelInfo",
+             {{"level", curLevelInfo.level},
+              {"exp", curLevelInfo.exp},
+              {"expUnit", curLevelInfo.expUnit},
+              {"unlockBeltID", curLevelInfo.unlockBeltID}}},
+            {"gold", gold.ToString()},
+            {"needExp", needExp.ToString()},
+            {"maxExp", maxExp.ToString()},
+            {"expUnit", expUnit},
+            {"engineDic", lines},
+            {"buffLst", buffs},
+            {"maxUnlockEngineID", maxUnlockEngineID},
+            {"loginNum", loginNum},
+            {"lastOffLineTime", lastOffLineTime},
+            {"lvOnlineTime", lvOnlineTime},
+            {"offLineSecond", offLineSecond},
+            {"offLineBuffSecond", offLineBuffSecond},
+            {"guideIndex", guideIndex},
+            {"useBuffNum", useBuffNum},
+            {"secretAgree", secretAgree},
+            {"virusAccelerateNum", virusAccelerateNum},
+            {"productivityAccelerateNum", productivityAccelerateNum},
+            {"mysteriousGiftNum", mysteriousGiftNum},
+            {"superAccelerateNum", superAccelerateNum},
+            {"mysteriousStatueNum", mysteriousStatueNum},
+            {"isEvaluate", isEvaluate},
+            {"preAutoOpenEvaluateTime", preAutoOpenEvaluateTime},
+            {"rejectEvaluateNum", rejectEvaluateNum},
+            {"totalResetCount", totalResetCount},
+            {"isNewPlayer", isNewPlayer},
+            {"canControl", canControl},
+            {"dragNum", dragNum},
+            {"upEngineNum", upEngineNum},
+            {"playTime", playTime},
+            {"mLogicLoopIndex", mLogicLoopIndex},
+            {"enginRebirthList", Config::enginRebirthList},
+            {"allProfitMutil", Config::allProfitMutil}};
+}
+
+// ---------------------------------------------------------------- number display
+
+BigInteger GameMgr::getBigInteger(int num, int unitNum) { return BigInteger(num) * BigInteger(1000).pow(unitNum); }
+
+int GameMgr::getIntByUnit(const BigInteger& bigNum, int unit) {
+    return (bigNum / BigInteger(1000).pow(unit)).IntValue();
+}
+
+BigInteger GameMgr::Mutil(const BigInteger& num1, const BigInteger& num2) { return num1 * num2 / BigInteger(1000); }
+
+// Each conversion reads the decimal text once; a = number of digit groups of
+// three, the leading group possibly shorter.
+std::string GameMgr::getUnitString(const BigInteger& bigNum) {
+    std::string s = bigNum.ToString();
+    std::size_t groups = (s.size() + 2) / 3;
+    if (groups - 1 >= unitLst.size()) {
+        warnOutOfRange();
+        return tmpStr = s;
+    }
+    tmpStr.assign(s, 0, s.size() - 3 * (groups - 1));
+    tmpStr += unitLst[groups - 1];
+    return tmpStr;
+}
+
+std::string GameMgr::getUnitOnePointString(const BigInteger& bigNum) {
+    std::string s = bigNum.ToString();
+    std::size_t groups = (s.size() + 2) / 3;
+    if (groups - 1 >= unitLst.size()) {
+        warnOutOfRange();
+        return tmpStr = s;
+    }
+    std::size_t lead = s.size() - 3 * (groups - 1);
+    tmpStr.assign(s, 0, lead);
+    // One decimal, cut off rather than rounded, and never a ".0".
+    if (s.size() > 3 && s[lead] != '0') {
+        tmpStr += '.';
+        tmpStr += s[lead];
+    }
+    tmpStr += unitLst[groups - 1];
+    return tmpStr;
+}
+
+std::string GameMgr::getUnitSpaceString(const BigInteger& bigNum, int needUnitNum) {
+    std::string s = bigNum.ToString();
+    long hidden = static_cast<long>((s.size() + 2) / 3) - needUnitNum; // trailing groups to hide
+    tmpStr.clear();
+    if (hidden >= 1 && hidden < static_cast<long>(unitLst.size())) {
+        appendGrouped(tmpStr, std::string_view(s).substr(0, s.size() - 3 * static_cast<std::size_t>(hidden)));
+        tmpStr += unitLst[static_cast<std::size_t>(hidden)];
+    } else {
+        appendGrouped(tmpStr, s);
+    }
+    return tmpStr;
+}

@@ -1,0 +1,151 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/BeltUpType.h"
+#include "core/BigInteger.h"
+#include "core/GameMgrHooks.h"
+#include "core/LevelData.h"
+#include "core/LevelInfo.h"
+#include "core/LogicScheduler.h"
+#include "core/Multicast.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "save/Archive.h"
+
+// The player's progress while the game scene runs: gold, level, experience
+// still needed, line records and boosts. It fills itself from the archive
+// when created, drives the logic frame clock and its scheduler, and shows
+// big numbers with unit suffixes.
+class GameMgr : public engine::Component {
+public:
+    // The archive record the game state copies (it shares the line map and
+    // boost list with it), the level table and the suffix list.
+    GameMgr(std::shared_ptr<Archive> archive, std::shared_ptr<const LevelData> levelData,
+            std::vector<std::string> units);
+    ~GameMgr() override;
+
+    static GameMgr* getInst() { return inst.get(); }
+    // Calls into systems that plug in later; set by those systems.
+    inline static GameMgrHooks hooks;
+
+    // --- progress
+    void addGold(const BigInteger& num, bool exp = true);
+    void addExp(const BigInteger& num);
+    bool buy(const BigInteger& num);
+    bool canBuy(const BigInteger& num) const { return num <= gold; }
+    bool canUpLevel() const { return level < maxLevel && needExp <= BigInteger(0); }
+    bool upGradeLevel();
+    bool canAdsUpLevel() const { return level % 4 == 0 && level > 11; }
+    float getUpLevelBarValue() const;
+
+    // --- line economics (GameMgrEconomy.cpp)
+    // Gold per item sold on line `id` at earnings level `lv`, before the line's own sale factors.
+    static BigInteger getSellPrice(int id, int lv);
+    // Items per minute at productivity level `lv`.
+    static int getProductivity(int lv);
+    // Belt velocity at belt level `lv`: negative, the belts run that way.
+    static float getBeltSpeed(int lv);
+    // Gold to raise one axis of line `id` from `lv` to `lv` + 1.
+    static BigInteger getBeltUpNeedGold(int id, BeltUpType type, int lv);
+    // Pays `gold` for `upLvNum` levels of one axis at once.
+    void upGradeEngine(int id, BeltUpType type, int upLvNum, const BigInteger& gold);
+
+    // --- line records
+    EngineInfo* createEngineInfo(int id);
+    EngineInfo* getEngineInfo(int id) const;
+    bool isMaxUnlockEngine(int id) const { return id == maxUnlockEngineID; }
+    int getOpenEngineNum() const { return static_cast<int>(engineDic->size()); }
+    int getCanUnlockEngineNum() const { return getOpenEngineNum(); }
+    int getUnlockEngineNum() const;
+    bool isCanUnlockEngine(int id) const;
+    void checkNextEngineCanUnlock(int curbeltID);
+
+    // --- notifications
+    Multicast<int, BeltUpType> beltUpBtnEvent;
+    Multicast<const std::string&> languageEvent;
+    void sendBeltUpBtnEvent(int id, BeltUpType type) const;
+
+    // --- saving
+    void save(Archive& archive);
+    // The state for `sim --dump-state`: field names as keys, big numbers as decimal text.
+    nlohmann::json toJson() const;
+
+    // --- number display
+    static BigInteger getBigInteger(int num, int unitNum);
+    static int getIntByUnit(const BigInteger& bigNum, int unit);
+    static BigInteger Mutil(const BigInteger& num1, const BigInteger& num2);
+    std::string getUnitString(const BigInteger& bigNum);
+    std::string getUnitOnePointString(const BigInteger& bigNum);
+    std::string getUnitSpaceString(const BigInteger& bigNum, int needUnitNum);
+
+    // --- clock
+    int logicLoopIndex() const { return mLogicLoopIndex; }
+    LogicScheduler& scheduler() { return mLogicScheduler; }
+    const LevelData& levelData() const { return *levelData_; }
+    Archive& archive() const { return *archive_; }
+
+    // Fields, named as the rest of the game refers to them.
+    int level = 1;
+    int maxLevel = 0;
+    LevelInfo curLevelInfo;
+    BigInteger gold;
+    BigInteger needExp;
+    BigInteger maxExp;
+    int expUnit = 0;
+    std::shared_ptr<EngineDic> engineDic;
+    std::shared_ptr<BuffList> buffLst;
+    int maxUnlockEngineID = 1;
+    int loginNum = 1;
+    std::int64_t lastOffLineTime = 0;
+    float lvOnlineTime = 0;
+    std::vector<std::string> unitLst;
+    int offLineSecond = 0;
+    int offLineBuffSecond = 0;
+    int guideIndex = 0;
+    int useBuffNum = 0;
+    bool secretAgree = false;
+    int virusAccelerateNum = 0;
+    int productivityAccelerateNum = 0;
+    int mysteriousGiftNum = 0;
+    int superAccelerateNum = 0;
+    int mysteriousStatueNum = 0;
+    bool isEvaluate = false;
+    std::string preAutoOpenEvaluateTime;
+    int rejectEvaluateNum = 0;
+    int totalResetCount = 0;
+    bool isNewPlayer = true;
+    std::string tmpStr; // scratch of the number display
+    bool canControl = true;
+    int dragNum = 0;
+    int upEngineNum = 0;
+    int playTime = 0;
+
+    void onApplicationPause(bool paused) override;
+    void onApplicationFocus(bool focused) override;
+    void onApplicationQuit() override;
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    void copyArchive();
+    void countLoginDay();
+    void startNewGame();
+    void setLevelRow(const LevelInfo& row);
+    bool offerLine(const LevelInfo* row);
+    engine::Routine playTimeLoop();
+
+    inline static engine::Ref<GameMgr> inst;
+
+    std::shared_ptr<Archive> archive_;
+    std::shared_ptr<const LevelData> levelData_;
+    LogicScheduler mLogicScheduler{this};
+    int mLogicLoopIndex = 0;
+};

@@ -1,0 +1,5 @@
+#include "core/LevelInfo.h"
+
+#include "core/GameMgr.h"
+
+BigInteger LevelInfo::getExp() const { return GameMgr::getBigInteger(exp, expUnit); }

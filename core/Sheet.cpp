@@ -1,0 +1,77 @@
+#include "core/Sheet.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+
+Sheet Sheet::fromTsv(std::string_view text, std::string name) {
+    Sheet sheet;
+    sheet.name = std::move(name);
+    int line = 0;
+    while (!text.empty()) {
+        std::size_t eol = text.find('\n');
+        std::string_view row = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+        ++line;
+        if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+        if (row.empty() || row.front() == '#') continue;
+        SheetRow parsed{line, {}};
+        for (std::size_t start = 0;;) {
+            std::size_t tab = row.find('\t', start);
+            parsed.cells.emplace_back(row.substr(start, tab - start));
+            if (tab == std::string_view::npos) break;
+            start = tab + 1;
+        }
+        sheet.rows.push_back(std::move(parsed));
+    }
+    return sheet;
+}
+
+Sheet Sheet::loadTsv(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string name = std::filesystem::path(path).filename().string();
+    if (!in) {
+        engine::Log::error("table " + path + " cannot be read");
+        return Sheet{name, {}};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return fromTsv(text.str(), name);
+}
+
+nlohmann::json Sheet::toJson() const {
+    nlohmann::json out{{"name", name}, {"rows", nlohmann::json::array()}};
+    for (const auto& row : rows) out["rows"].push_back({{"line", row.line}, {"cells", row.cells}});
+    return out;
+}
+
+Sheet Sheet::fromJson(const nlohmann::json& json) {
+    Sheet sheet;
+    sheet.name = json.value("name", std::string("sheet"));
+    const auto rows = json.find("rows");
+    if (rows == json.end() || !rows->is_array()) {
+        engine::Log::error("table " + sheet.name + " has no rows");
+        return sheet;
+    }
+    int index = 0;
+    for (const auto& row : *rows) {
+        ++index;
+        const auto cells = row.find("cells");
+        if (!row.is_object() || cells == row.end() || !cells->is_array()) {
+            engine::Log::error(sheet.name + " row " + std::to_string(index) + ": not a row of cells");
+            continue;
+        }
+        SheetRow parsed{row.value("line", index), {}};
+        for (const auto& cell : *cells) parsed.cells.push_back(cell.is_string() ? cell.get<std::string>() : cell.dump());
+        sheet.rows.push_back(std::move(parsed));
+    }
+    return sheet;
+}
+
+void Sheet::reject(const SheetRow& row, std::string_view why) const {
+    engine::Log::error(name + " row " + std::to_string(row.line) + ": " + std::string(why) + "; row left out");
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "core/TimeHelper.h"
+
+// A stopwatch for timing a piece of work in the log.
+class TimerCounter {
+public:
+    explicit TimerCounter(std::string logTag, int threshold = 0);
+    // Warns "Invoke:<tag> 耗时:<ms>毫秒" with the milliseconds since construction.
+    void Log() const;
+    long long elapsedMilliseconds() const;
+
+private:
+    std::string logTag_;
+    int threshold_; // kept for callers that pass one; not consulted
+    TimeHelper::LocalTime start_;
+};

@@ -1,0 +1,150 @@
+#include "engine/backend/sdl/SdlAudioOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxVoices = 256;
+
+int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+} // namespace
+
+SdlAudioOutput::SdlAudioOutput(int voices) {
+    open_ = openDevice();
+    if (!open_) return;
+    voices = std::clamp(voices, 1, kMaxVoices);
+    Mix_AllocateChannels(voices);
+    voices_.resize(static_cast<std::size_t>(voices));
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, sound] : sounds_) Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOutput::openDevice() {
+    auto tryOpen = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    bool ok = tryOpen();
+    if (!ok) {
+        Log::warn(std::string("no audio device (") + SDL_GetError() + "): sound plays on the silent dummy driver");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        ok = tryOpen();
+        if (!ok) Log::warn(std::string("audio is off: ") + SDL_GetError());
+    }
+    if (ok) Mix_QuerySpec(&rate_, &format_, &channels_);
+    return ok;
+}
+
+bool SdlAudioOutput::validVoice(int voice) {
+    if (!open_ || voice < 0 || voice >= kMaxVoices) return false;
+    if (voice >= static_cast<int>(voices_.size())) {
+        voices_.resize(static_cast<std::size_t>(voice) + 1);
+        Mix_AllocateChannels(voice + 1);
+    }
+    return true;
+}
+
+void SdlAudioOutput::play(int voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+    if (!clip || !validVoice(voice)) return;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;
+    Mix_Volume(voice, mixVolume(volume));
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+        Log::warn("cannot play '" + clip->name + "': " + Mix_GetError());
+        return;
+    }
+    voices_[static_cast<std::size_t>(voice)] = std::move(clip);
+    dropUnused();
+}
+
+void SdlAudioOutput::stop(int voice) {
+    if (!open_ || voice < 0 || voice >= static_cast<int>(voices_.size())) return;
+    Mix_HaltChannel(voice);
+    voices_[static_cast<std::size_t>(voice)].reset();
+}
+
+void SdlAudioOutput::setVolume(int voice, float volume) {
+    if (open_ && voice >= 0 && voice < static_cast<int>(voices_.size())) Mix_Volume(voice, mixVolume(volume));
+}
+
+bool SdlAudioOutput::isPlaying(int voice) const {
+    return open_ && voice >= 0 && voice < static_cast<int>(voices_.size()) && Mix_Playing(voice) != 0;
+}
+
+void SdlAudioOutput::pauseAll() {
+    if (open_) Mix_Pause(-1);
+}
+
+void SdlAudioOutput::resumeAll() {
+    if (open_) Mix_Resume(-1);
+}
+
+Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = sounds_.find(clip.get());
+    // The address may belong to a clip that is gone and replaced by another.
+    if (it != sounds_.end() && it->second.clip.lock() == clip) return it->second.chunk;
+    if (it != sounds_.end()) {
+        Mix_FreeChunk(it->second.chunk);
+        sounds_.erase(it);
+    }
+    // A clip that cannot play is remembered as such, so it is reported once.
+    auto broken = [&](const std::string& why) -> Mix_Chunk* {
+        Log::warn("sound '" + clip->name + "' is not played: " + why);
+        sounds_.emplace(clip.get(), Sound{clip, {}, nullptr});
+        return nullptr;
+    };
+    if (clip->channels <= 0 || clip->channels > 8 || clip->sampleRate <= 0 || clip->samples.empty() ||
+        clip->samples.size() % static_cast<std::size_t>(clip->channels) != 0) {
+        return broken(std::to_string(clip->samples.size()) + " samples, " + std::to_string(clip->channels) +
+                      " channels at " + std::to_string(clip->sampleRate) + " Hz");
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, format_,
+                          static_cast<Uint8>(channels_), rate_) < 0) {
+        return broken(std::string("cannot convert: ") + SDL_GetError());
+    }
+    Sound sound{clip, {}, nullptr};
+    const auto bytes = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
+    sound.pcm.resize(static_cast<std::size_t>(bytes) * std::max(cvt.len_mult, 1));
+    std::memcpy(sound.pcm.data(), clip->samples.data(), static_cast<std::size_t>(bytes));
+    cvt.len = bytes;
+    cvt.buf = sound.pcm.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        return broken(std::string("cannot convert: ") + SDL_GetError());
+    }
+    sound.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : bytes));
+    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+    if (!sound.chunk) {
+        return broken(std::string("cannot load: ") + Mix_GetError());
+    }
+    Mix_Chunk* chunk = sound.chunk;
+    sounds_.emplace(clip.get(), std::move(sound));
+    return chunk;
+}
+
+// A clip nobody holds any more is on no voice either (voices hold theirs).
+void SdlAudioOutput::dropUnused() {
+    std::erase_if(sounds_, [](auto& item) {
+        if (!item.second.clip.expired()) return false;
+        Mix_FreeChunk(item.second.chunk);
+        return true;
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Config.h"
+#include "core/GameMgr.h"
+#include "core/LevelData.h"
+#include "core/Sheet.h"
+#include "engine/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/time/WallClock.h"
+
+namespace coretest {
+
+// Collects log lines for the life of the scope.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = engine::Log::setSink([this](engine::Log::Level level, std::string_view line) {
+            lines.push_back({level, std::string(line)});
+        });
+    }
+    ~LogCapture() { engine::Log::setSink(previous_); }
+    bool contains(std::string_view text) const {
+        for (auto& [level, line] : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::pair<engine::Log::Level, std::string>> lines;
+
+private:
+    engine::Log::Sink previous_;
+};
+
+// Local time is UTC in these tests, so instants and day strings agree
+// whatever zone the machine is in.
+inline void useUtc() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
+// Moves the runtime's wall clock so that it reads the given UTC time.
+inline void setClock(engine::Runtime& rt, std::chrono::sys_days day, std::chrono::hours hour = std::chrono::hours(12)) {
+    auto target = std::chrono::system_clock::time_point(day) + hour;
+    // Rounded up, so the clock lands on or just after the target, never before it.
+    rt.clock().advance(std::chrono::ceil<std::chrono::milliseconds>(target - rt.clock().now()));
+}
+
+// A game state on a small level table:
+//   1: 100 | 2: 5K, line 2 | 3: 1K | 4: 2K | 5: 3K, line 3 | 6: 4K | 7: 5K, line 4 | 8: 1M
+class GameMgrFixture : public ::testing::Test {
+protected:
+    static constexpr const char* levelsTsv =
+        "#level\texp\texpUnit\tunlockBeltID\n"
+        "1\t100\t0\t0\n2\t5\t1\t2\n3\t1\t1\t0\n4\t2\t1\t0\n5\t3\t1\t3\n6\t4\t1\t0\n7\t5\t1\t4\n8\t1\t2\t0\n";
+
+    GameMgrFixture() {
+        useUtc();
+        setClock(rt, std::chrono::sys_days(std::chrono::year(2024) / 3 / 10));
+        GameMgr::hooks = {};
+        GameMgr::hooks.unlockEngine = [this](int id, int level) { offered.push_back({id, level}); };
+        GameMgr::hooks.saveGame = [this] { saveFrames.push_back(game->logicLoopIndex()); };
+        GameMgr::hooks.everydayLoginEvent = [this](int days, int, int) { loginReports.push_back(days); };
+        Config::enginRebirthList.clear();
+        Config::allProfitMutil = 0;
+        archive->birthDay = "20240310";
+        archive->isNewPlayer = true;
+    }
+    ~GameMgrFixture() override { GameMgr::hooks = {}; }
+
+    GameMgr& create() {
+        if (node) node->destroy(), rt.frames(1);
+        node = engine::Node::create("GameMgr");
+        game = node->addComponent<GameMgr>(archive, levels, units);
+        return *game;
+    }
+    // A relaunch: the state is saved into the archive and a new one is built from it.
+    GameMgr& relaunch() {
+        game->save(*archive);
+        return create();
+    }
+
+    engine::Runtime rt;
+    std::shared_ptr<Archive> archive = std::make_shared<Archive>();
+    std::shared_ptr<LevelData> levels =
+        std::make_shared<LevelData>(LevelData::fromSheet(Sheet::fromTsv(levelsTsv, "levels.tsv")));
+    std::vector<std::string> units{"", "K", "M", "B", "T"};
+    engine::Node* node = nullptr;
+    GameMgr* game = nullptr;
+
+    std::vector<std::pair<int, int>> offered; // (line, level shown)
+    std::vector<int> saveFrames;
+    std::vector<int> loginReports;
+};
+
+} // namespace coretest
