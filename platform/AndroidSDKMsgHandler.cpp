@@ -1,15 +1,24 @@
 #include "platform/AndroidSDKMsgHandler.h"
 
 #include "engine/log/Log.h"
-#include "platform/SDKSupervisorSdk.h"
+#include "engine/scene/Node.h"
+#include "platform/NativeSdk.h"
+#include "platform/SdkMessageQueue.h"
 
 using engine::Log;
 
 void AndroidSDKMsgHandler::init() { _funcCollection.clear(); }
 
+// The SDK addresses its messages to this scene object's name.
+void AndroidSDKMsgHandler::awake() {
+    receiverName_ = node().name();
+    SdkMessageQueue::main().setReceiver(receiverName_, kReceiveMethod, [this](const std::string& text) { ReceiveMessage(text); });
+}
+
+void AndroidSDKMsgHandler::onDestroy() { SdkMessageQueue::main().removeReceiver(receiverName_, kReceiveMethod); }
+
 void AndroidSDKMsgHandler::InvokeSDKFunc(const std::string& Funcname, const std::string& args) {
-    auto& aa = SupervisorServices::current().aa;
-    SupervisorSdk* sdk = aa ? aa() : nullptr;
+    NativeSdk* sdk = NativeSdk::aa();
     if (!sdk) {
         Log::warn("AndroidSDKMsgHandler: no SDK for the call " + Funcname);
         return;

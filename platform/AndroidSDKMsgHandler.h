@@ -10,6 +10,8 @@
 // under their "function" key.
 class AndroidSDKMsgHandler : public engine::Component, public IinteractionEntity {
 public:
+    static constexpr const char* kReceiveMethod = "ReceiveMessage";
+
     AndroidSDKMsgHandler() { init(); }
 
     void init() override;
@@ -24,6 +26,11 @@ public:
 
     std::size_t registeredCount() const { return _funcCollection.size(); }
 
+protected:
+    void awake() override;
+    void onDestroy() override;
+
 private:
+    std::string receiverName_;
     std::map<std::string, ReceiveFunc> _funcCollection;
 };

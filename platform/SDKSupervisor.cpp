@@ -12,27 +12,19 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "platform/AndroidSDKMsgHandler.h"
-#include "platform/SDKSupervisorSdk.h"
+#include "core/TimeHelper.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/NativeSdk.h"
 
 using engine::Log;
 using namespace std::chrono;
 
 bool SDKSupervisor::isInitSDK = false;
-SupervisorSdk* SDKSupervisor::sdkLogic = nullptr;
+NativeSdk* SDKSupervisor::sdkLogic = nullptr;
 
 namespace {
 
-// Local wall-clock reading as a date-time without a zone, so that two of
-// them subtract as the device's calendar and clock read.
-local_seconds localNow() {
-    const auto now = engine::Runtime::get().clock().now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return local_seconds(duration_cast<seconds>(now.time_since_epoch()) + seconds(tm.tm_gmtoff));
-}
-
-std::string dayText(local_seconds t) {
+std::string dayText(TimeHelper::LocalTime t) {
     const year_month_day d{floor<days>(t)};
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02u%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
@@ -48,7 +40,7 @@ std::optional<int> digits(std::string_view text) {
 }
 
 // Midnight of a "yyyyMMdd" day; nothing for any other text.
-std::optional<local_seconds> midnightOf(const std::string& day) {
+std::optional<TimeHelper::LocalTime> midnightOf(const std::string& day) {
     if (day.size() != 8) return std::nullopt;
     const auto y = digits(std::string_view(day).substr(0, 4));
     const auto m = digits(std::string_view(day).substr(4, 2));
@@ -56,7 +48,7 @@ std::optional<local_seconds> midnightOf(const std::string& day) {
     if (!y || !m || !d) return std::nullopt;
     const year_month_day date{year(*y), month(static_cast<unsigned>(*m)), std::chrono::day(static_cast<unsigned>(*d))};
     if (!date.ok()) return std::nullopt;
-    return local_seconds(local_days(date));
+    return TimeHelper::LocalTime(local_days(date));
 }
 
 std::optional<int> readInt(const nlohmann::json& j, const char* key) {
@@ -66,11 +58,6 @@ std::optional<int> readInt(const nlohmann::json& j, const char* key) {
         return std::nullopt;
     }
     return it->get<int>();
-}
-
-SupervisorSdk* fetchSdk() {
-    auto& aa = SupervisorServices::current().aa;
-    return aa ? aa() : nullptr;
 }
 
 } // namespace
@@ -92,12 +79,12 @@ void SDKSupervisor::InitSDKDemoInLoadingScreen() { init(); }
 
 void SDKSupervisor::init() {
     auto& prefs = engine::Runtime::get().prefs();
-    const std::string today = dayText(localNow());
+    const std::string today = dayText(TimeHelper::GetCurrentTime());
     if (prefs.getString(kBirthDayKey).empty()) prefs.setString(kBirthDayKey, today);
-    if (auto& dimension = SupervisorServices::current().setCustomDimension01)
-        dimension(prefs.getString(kBirthDayKey) == today ? "newPlayer" : "oldPlayer");
+    if (auto* analytics = AnalyticsClient::current())
+        analytics->setCustomDimension01(prefs.getString(kBirthDayKey) == today ? "newPlayer" : "oldPlayer");
     caculatePlayer7Day();
-    sdkLogic = fetchSdk();
+    sdkLogic = NativeSdk::aa();
     DeployPlatform();
     node().dontDestroyOnLoad();
     if (isInitSDK) prepareTestMode();
@@ -105,7 +92,7 @@ void SDKSupervisor::init() {
 
 void SDKSupervisor::caculatePlayer7Day() {
     auto& prefs = engine::Runtime::get().prefs();
-    const local_seconds now = localNow();
+    const auto now = TimeHelper::GetCurrentTime();
     const std::string today = dayText(now);
     if (prefs.getString(kCurrentDayKey) == today) return;
     const auto birth = midnightOf(prefs.getString(kBirthDayKey));
@@ -113,7 +100,7 @@ void SDKSupervisor::caculatePlayer7Day() {
         Log::error("SDKSupervisor: the first-launch date \"" + prefs.getString(kBirthDayKey) + "\" is not yyyyMMdd");
         return;
     }
-    const auto s = (now - *birth).count();
+    const auto s = TimeHelper::ConvertDateTimeInt(now) - TimeHelper::ConvertDateTimeInt(*birth);
     if (s <= 86400) return;
     if (_CaculateDayAction) _CaculateDayAction(static_cast<int>(s / 86400));
     prefs.setString(kCurrentDayKey, today);
@@ -212,7 +199,7 @@ void SDKSupervisor::GADesignEvent_NoKey(const std::string& strArgs) {
 
 void SDKSupervisor::NewDesignEvent(const std::string& strEnd) {
     if (sdkLogic && sdkLogic->kk()) Log::error(">>>>test-mode data: " + strEnd);
-    if (auto& send = SupervisorServices::current().designEvent) send(strEnd);
+    if (auto* analytics = AnalyticsClient::current()) analytics->addDesignEvent(strEnd);
 }
 
 void SDKSupervisor::onApplicationPause(bool paused) {

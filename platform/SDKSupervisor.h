@@ -11,7 +11,7 @@
 #include "platform/ISupervisorCore.h"
 
 class AndroidSDKMsgHandler;
-class SupervisorSdk;
+class NativeSdk;
 
 // The ads supervisor: sets up the native SDK and its message handler, tracks
 // which ad kinds are ready, plays rewarded videos and runs the requester's
@@ -63,7 +63,7 @@ public:
     void CaculateDayAction(std::function<void(int)> hook) { _CaculateDayAction = std::move(hook); }
 
     static bool isInitSDK;
-    static SupervisorSdk* sdkLogic;
+    static NativeSdk* sdkLogic;
 
     // The fetch's worker-written fields, for the settings dialog and tests.
     const AdControlState& adControlState() const { return adControlState_; }

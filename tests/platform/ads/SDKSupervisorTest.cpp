@@ -11,26 +11,40 @@
 #include "engine/time/WallClock.h"
 #include "platform/AndroidSDKMsgHandler.h"
 #include "platform/SDKSupervisorDemo.h"
-#include "platform/SDKSupervisorSdk.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/NativeSdk.h"
+#include "platform/SdkMessageQueue.h"
 
 using nlohmann::json;
 
 namespace {
 
 // Records every call the supervisor makes on the SDK.
-class FakeSdk : public SupervisorSdk {
+class FakeSdk : public NativeSdk {
 public:
     void cc(const std::string& a) override { calls.push_back("cc " + a); }
     void cf(const std::string& a) override { calls.push_back("cf " + a); }
+    void hh(const std::string& a) override { calls.push_back("hh " + a); }
     void showConsent() override { calls.push_back("showConsent"); }
     void ii() override { calls.push_back("ii"); }
     void jj() override { calls.push_back("jj"); }
     bool kk() override { return testMode; }
     std::string de() override { return deviceId; }
+    std::string isEU() override { return "0"; }
 
     std::vector<std::string> calls;
     bool testMode = false;
     std::string deviceId = "sdk-device";
+};
+
+class FakeAnalytics : public AnalyticsClient {
+public:
+    void initialize(const std::string&, const std::string&) override {}
+    bool initialized() const override { return true; }
+    void setCustomDimension01(const std::string& v) override { dimension = v; }
+    void addDesignEvent(const std::string& e) override { events.push_back(e); }
+    std::string dimension;
+    std::vector<std::string> events;
 };
 
 std::string localDay(std::time_t t) {
@@ -46,10 +60,8 @@ std::string localDay(std::time_t t) {
 class SDKSupervisorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SupervisorServices::current() = {};
-        SupervisorServices::current().aa = [this] { return sdkInstalled ? &sdk : nullptr; };
-        SupervisorServices::current().setCustomDimension01 = [this](const std::string& v) { dimension = v; };
-        SupervisorServices::current().designEvent = [this](const std::string& e) { events.push_back(e); };
+        NativeSdk::install(fake);
+        AnalyticsClient::install(analytics);
         previousSink = engine::Log::setSink([this](engine::Log::Level level, std::string_view line) {
             log.push_back(std::string(engine::Log::levelName(level)) + " " + std::string(line));
         });
@@ -60,7 +72,8 @@ protected:
         rt.reset();
         engine::Log::setMinLevel(engine::Log::Level::Info);
         engine::Log::setSink(previousSink);
-        SupervisorServices::current() = {};
+        NativeSdk::install(nullptr);
+        AnalyticsClient::install(nullptr);
     }
 
     // A new run of the game on the same data directory.
@@ -85,10 +98,12 @@ protected:
     engine::Prefs& prefs() { return rt->prefs(); }
 
     adtest::TempDir dir;
-    FakeSdk sdk;
-    bool sdkInstalled = true;
-    std::string dimension;
-    std::vector<std::string> events, log;
+    std::shared_ptr<FakeSdk> fake = std::make_shared<FakeSdk>();
+    FakeSdk& sdk = *fake;
+    std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::string& dimension = analytics->dimension;
+    std::vector<std::string>& events = analytics->events;
+    std::vector<std::string> log;
     engine::Log::Sink previousSink;
     std::unique_ptr<engine::Runtime> rt;
 };
@@ -97,7 +112,7 @@ TEST_F(SDKSupervisorTest, SetUpDeploysTheHandlerAndSurvivesSceneSwitches) {
     auto& s = launch();
     EXPECT_EQ(SDKSupervisorDemo::_ins, &s);
     EXPECT_TRUE(SDKSupervisor::isInitSDK);
-    EXPECT_EQ(SDKSupervisor::sdkLogic, &sdk);
+    EXPECT_EQ(SDKSupervisor::sdkLogic, fake.get());
     auto* handler = s.node().getComponent<AndroidSDKMsgHandler>();
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(handler->registeredCount(), 1u);
@@ -251,7 +266,7 @@ TEST_F(SDKSupervisorTest, ASecondRewardMessageRunsTheSameCallbackAgain) {
 }
 
 TEST_F(SDKSupervisorTest, WithoutAnSdkAVideoRequestStaysPlayingAndCallsAreSkipped) {
-    sdkInstalled = false;
+    NativeSdk::install(nullptr);
     auto& s = launch();
     EXPECT_EQ(SDKSupervisor::sdkLogic, nullptr);
     int done = 0;

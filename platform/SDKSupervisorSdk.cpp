@@ -1,6 +1,0 @@
-#include "platform/SDKSupervisorSdk.h"
-
-SupervisorServices& SupervisorServices::current() {
-    static SupervisorServices services;
-    return services;
-}
