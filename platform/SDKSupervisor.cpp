@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 
 #include "engine/Runtime.h"
@@ -10,7 +9,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Prefs.h"
-#include "engine/time/WallClock.h"
 #include "platform/AndroidSDKMsgHandler.h"
 #include "core/TimeHelper.h"
 #include "platform/AnalyticsClient.h"
