@@ -40,11 +40,19 @@ void Engine::init(int lineId, int lineOpenLv) {
 }
 
 void Engine::onEnable() {
-    // Showing a line again restarts its belts, items and panel refresh.
-    if (info) runStart();
+    // Showing a line again restarts its belts, items and panel refresh, once
+    // the whole line is active again (children are enabled after their parent).
+    restartPending_ = info != nullptr;
+}
+
+void Engine::update() {
+    if (!restartPending_) return;
+    restartPending_ = false;
+    runStart();
 }
 
 void Engine::runStart() {
+    restartPending_ = false;
     if (!node().activeInHierarchy()) return;
     if (beltIn) beltIn->play();
     if (beltOut) beltOut->play();

@@ -70,6 +70,7 @@ public:
 
 protected:
     void onEnable() override;
+    void update() override;
 
 private:
     // Line 1 stands still at belt level 1 until the player swipes it.
@@ -79,4 +80,6 @@ private:
     void flyLabel(const std::string& text, int colorType);
     Mechanism* placeItem(Mechanism* item, engine::Vec2 pos, BeltEngine& belt);
     engine::Routine panelRefresh();
+
+    bool restartPending_ = false;
 };
