@@ -20,7 +20,10 @@ namespace floortest {
 // past the limit or stands still on a moving belt.
 class RouteWatch {
 public:
-    explicit RouteWatch(Engine& line) : line_(line) {}
+    // Starts from the line as it is now, so it may join a running line.
+    explicit RouteWatch(Engine& line)
+        : line_(line), prevIn_(line.beltIn->itemMachines.begin(), line.beltIn->itemMachines.end()),
+          prevOut_(line.beltOut->itemMachines.begin(), line.beltOut->itemMachines.end()), prevSales_(line.sellCount) {}
 
     void frame() {
         ++frame_;
