@@ -5,6 +5,8 @@ set(BUILD_SETTINGS_JSON ${PROJECT_SOURCE_DIR}/config/build.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILD_SETTINGS_JSON})
 file(READ ${BUILD_SETTINGS_JSON} build_settings)
 string(JSON URL_EVALUATE GET "${build_settings}" URL_evaluate)
+string(JSON ANALYTICS_GAME_KEY GET "${build_settings}" analytics_game_key)
+string(JSON ANALYTICS_SECRET_KEY GET "${build_settings}" analytics_secret_key)
 configure_file(${PROJECT_SOURCE_DIR}/config/BuildSettings.h.in
                ${PROJECT_BINARY_DIR}/generated/config/BuildSettings.h @ONLY)
 get_target_property(beltgame_type beltgame TYPE)

@@ -43,6 +43,18 @@ public:
     bool canAdsUpLevel() const { return level % 4 == 0 && level > 11; }
     float getUpLevelBarValue() const;
 
+    // --- line economics (GameMgrEconomy.cpp)
+    // Gold per item sold on line `id` at earnings level `lv`, before the line's own sale factors.
+    static BigInteger getSellPrice(int id, int lv);
+    // Items per minute at productivity level `lv`.
+    static int getProductivity(int lv);
+    // Belt velocity at belt level `lv`: negative, the belts run that way.
+    static float getBeltSpeed(int lv);
+    // Gold to raise one axis of line `id` from `lv` to `lv` + 1.
+    static BigInteger getBeltUpNeedGold(int id, BeltUpType type, int lv);
+    // Pays `gold` for `upLvNum` levels of one axis at once.
+    void upGradeEngine(int id, BeltUpType type, int upLvNum, const BigInteger& gold);
+
     // --- line records
     EngineInfo* createEngineInfo(int id);
     EngineInfo* getEngineInfo(int id) const;

@@ -1,18 +1,16 @@
 #pragma once
 #include <functional>
 
+#include "core/BeltUpType.h"
+
 class GameMgr;
 
 // Where the game state calls into systems that plug in later (factory floor,
-// archive manager, platform helper, screen manager). Each slot is set by the
+// offline earnings, platform helper, screen manager). Each slot is set by the
 // system that owns the behaviour; an empty slot does nothing.
 struct GameMgrHooks {
     // Factory floor: offer line `id`, showing `level` as its unlock level.
     std::function<void(int id, int level)> unlockEngine;
-    // Archive manager: write the archive (the game state autosaves once a minute).
-    std::function<void()> saveGame;
-    // Archive manager: load the per-line rebirth counts into Config.
-    std::function<void()> loadEnginData;
     // Offline earnings: measure the absence when the game state is created.
     std::function<void(GameMgr&)> setOfflineSecond;
     // Platform helper: a new login day within the first week of play.
@@ -22,4 +20,6 @@ struct GameMgrHooks {
     std::function<void()> createEvaluate;
     // ...and its automatic opening after ten minutes.
     std::function<void()> autoOpenEvaluateUI;
+    // Factory floor: redraw one upgrade axis of a line after an upgrade attempt.
+    std::function<void(int id, BeltUpType type)> updateEngine;
 };

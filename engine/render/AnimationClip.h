@@ -18,6 +18,8 @@ struct AnimationClip {
     std::string name;
     float length = 1; // seconds
     bool loop = false;
+    // When set, the state plays at the animator's speed times this float parameter.
+    std::string speedParameter;
     std::function<void(Node&, float time)> sample; // may be empty: an events-only clip
     std::vector<Event> events;
 

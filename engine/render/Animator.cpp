@@ -47,6 +47,13 @@ float Animator::normalizedTime() const {
     return it->second.length > 0 ? time_ / it->second.length : 1;
 }
 
+void Animator::setFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+
+float Animator::getFloat(std::string_view name) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
 void Animator::update() { advance(Runtime::get().time().deltaTime()); }
 
 void Animator::advance(float seconds) {
@@ -54,10 +61,11 @@ void Animator::advance(float seconds) {
     if (!c) return;
     const float length = std::max(c->length, 0.0f);
     const float from = time_;
-    float to = from + seconds * speed_;
+    const float rate = speed_ * (c->speedParameter.empty() ? 1.0f : getFloat(c->speedParameter));
+    float to = from + seconds * rate;
     if (!c->loop || length == 0) {
         to = std::clamp(to, 0.0f, length);
-        if ((speed_ >= 0 && to >= length) || (speed_ < 0 && to <= 0)) playing_ = false;
+        if ((rate >= 0 && to >= length) || (rate < 0 && to <= 0)) playing_ = false;
     }
     time_ = to;
     const bool includeFrom = std::exchange(fresh_, false);

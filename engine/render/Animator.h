@@ -27,6 +27,10 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
 
+    // Named float parameters that states may use as speed multipliers; unset ones read 0.
+    void setFloat(std::string_view name, float value);
+    float getFloat(std::string_view name) const;
+
     const std::string& currentStateName() const { return current_; }
     // Time over length; for looping states it keeps growing (1.5 = halfway through the second pass).
     float normalizedTime() const;
@@ -45,6 +49,7 @@ private:
     void fireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
 
     std::map<std::string, AnimationClip, std::less<>> clips_;
+    std::map<std::string, float, std::less<>> floats_;
     std::string current_;
     float time_ = 0; // unwrapped seconds into the current state
     float speed_ = 1;

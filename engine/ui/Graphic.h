@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
+
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Tinted.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiDrawItem.h"
@@ -17,9 +20,12 @@ public:
     void setColor(Color color) override { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
-    // Drawn desaturated (the disabled look of buttons).
-    bool grey() const { return grey_; }
+    // Drawn desaturated (the disabled look of buttons), by its own flag or a grey material.
+    bool grey() const { return grey_ || (material_ && material_->grey()); }
     void setGrey(bool grey) { grey_ = grey; }
+    // Shared drawing settings; none by default.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // Set by a button or toggle targeting this graphic; multiplies the colour
     // when drawn without changing color().
@@ -40,6 +46,7 @@ private:
     Color tint_;
     bool raycastTarget_ = true;
     bool grey_ = false;
+    std::shared_ptr<Material> material_;
 };
 
 } // namespace engine

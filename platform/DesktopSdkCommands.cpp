@@ -1,0 +1,49 @@
+#include "platform/DesktopSdkCommands.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/DesktopSdk.h"
+
+namespace DesktopSdkCommands {
+
+namespace {
+
+double seconds(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(text, &used);
+        if (used == text.size() && std::isfinite(v) && v >= 0) return v;
+    } catch (const std::exception&) {
+    }
+    throw std::runtime_error("ads delay: expected seconds (0 or more), got '" + text + "'");
+}
+
+} // namespace
+
+void ads(const std::vector<std::string>& args) {
+    DesktopSdk* sdk = DesktopSdk::installed();
+    if (!sdk) throw std::runtime_error("ads: no desktop SDK is installed");
+    const std::string verb = args.size() > 1 ? args[1] : "";
+    if (verb == "ready" && args.size() == 2) {
+        sdk->makeReady();
+    } else if (verb == "none" && args.size() == 2) {
+        sdk->makeUnavailable();
+    } else if (verb == "delay" && args.size() == 3) {
+        sdk->setReadyDelay(seconds(args[2]));
+    } else {
+        throw std::runtime_error(std::string("usage: ") + kUsage);
+    }
+}
+
+void applyAdsOption(DesktopSdkSettings& settings, std::string_view value) {
+    if (value == "never") {
+        settings.readyDelay.reset();
+    } else if (value == "instant") {
+        settings.readyDelay = 0.0;
+    } else {
+        throw std::invalid_argument("--ads takes never or instant, got '" + std::string(value) + "'");
+    }
+}
+
+} // namespace DesktopSdkCommands

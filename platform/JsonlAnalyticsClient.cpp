@@ -1,0 +1,86 @@
+#include "platform/JsonlAnalyticsClient.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+
+namespace {
+
+bool isHex(const std::string& text, std::size_t digits) {
+    return text.size() == digits &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+std::string utcText(std::chrono::system_clock::time_point t) {
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(millis >= 0 ? millis / 1000 : (millis - 999) / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    const long ms = static_cast<long>(millis - static_cast<long long>(seconds) * 1000);
+    std::snprintf(text + n, sizeof text - n, ".%03ldZ", ms);
+    return text;
+}
+
+} // namespace
+
+JsonlAnalyticsClient::JsonlAnalyticsClient(std::filesystem::path dataDir, Now now)
+    : dataDir_(std::move(dataDir)), now_(now ? std::move(now) : Now([] { return std::chrono::system_clock::now(); })) {}
+
+void JsonlAnalyticsClient::initialize(const std::string& gameKey, const std::string& secretKey) {
+    // Only the shape is reported: the keys themselves stay out of every log.
+    if (!isHex(gameKey, kGameKeyDigits))
+        engine::Log::warn("analytics: the game key is not " + std::to_string(kGameKeyDigits) + " hex digits");
+    if (!isHex(secretKey, kSecretKeyDigits))
+        engine::Log::warn("analytics: the secret key is not " + std::to_string(kSecretKeyDigits) + " hex digits");
+    if (initialized_) return;
+    session_ = nextSession();
+    initialized_ = true;
+    engine::Log::info("analytics: session " + std::to_string(session_) + ", events in " +
+                      (dataDir_.empty() ? std::string("the log (no data directory)") : eventsFile().string()));
+}
+
+int JsonlAnalyticsClient::nextSession() {
+    if (dataDir_.empty()) return 1;
+    const std::filesystem::path file = dataDir_ / "analytics_session";
+    int last = 0;
+    if (std::ifstream in(file); in.is_open() && !(in >> last)) {
+        engine::Log::warn("analytics: damaged session counter in " + file.string() + "; counting from 1");
+        last = 0;
+    }
+    const int session = std::max(last, 0) + 1;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (std::ofstream out(file, std::ios::trunc); !(out << session << '\n'))
+        engine::Log::warn("analytics: could not keep the session counter in " + file.string());
+    return session;
+}
+
+void JsonlAnalyticsClient::addDesignEvent(const std::string& eventName) {
+    if (!initialized_) {
+        engine::Log::warn("analytics: not initialised; dropped " + eventName);
+        return;
+    }
+    nlohmann::ordered_json line;
+    line["time"] = utcText(now_());
+    line["session"] = session_;
+    line["dimension01"] = dimension01_;
+    line["event"] = eventName;
+    // Names come from game code but may carry odd bytes; never let that throw.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (dataDir_.empty()) {
+        engine::Log::debug("analytics: " + text);
+        return;
+    }
+    std::ofstream out(eventsFile(), std::ios::app);
+    if (!(out << text << '\n') && !writeFailed_) {
+        writeFailed_ = true;
+        engine::Log::warn("analytics: could not write " + eventsFile().string());
+    }
+}
