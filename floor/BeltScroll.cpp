@@ -16,6 +16,7 @@
 #include "floor/FloorLayers.h"
 #include "floor/ScrollMove.h"
 #include "save/EngineInfo.h"
+#include "uikit/screen/DeviceUtil.h"
 
 namespace {
 constexpr int kPreloadSearchSteps = 42;
@@ -45,9 +46,11 @@ void BeltScroll::start() {
         return;
     }
     FloorLayers::apply();
-    screenScale = hooks.getScreenScale ? hooks.getScreenScale() : 1;
-    const bool pad = hooks.isPadScreen && hooks.isPadScreen();
-    if (screenScale > 1 && !pad) screenScale = 1;
+    using CommonWorkFlow::DeviceUtil;
+    const auto& o = engine::Runtime::get().options();
+    screenScale = DeviceUtil::getInst() ? DeviceUtil::getInst()->getScreenScale()
+                                        : DeviceUtil::getScreenScale(o.screenWidth, o.screenHeight);
+    if (screenScale > 1 && DeviceUtil::screenType() != CommonWorkFlow::ScreenType::Screen_Pad) screenScale = 1;
     flyGoldTr = "Prefabs/UI/flyGold";
     for (int k = 1; k <= 5; ++k) createPoolTemplate("buff" + std::to_string(k));
     createPoolTemplate("buff_gift");

@@ -11,9 +11,8 @@ class Node;
 }
 
 // Where the floor calls systems that plug in later (line panel, guide,
-// screen manager, event screen, platform helper, device utilities). Each
-// slot is set by the system that owns the behaviour; an empty slot does
-// nothing, or gives the stated default.
+// screen manager, event screen, platform helper). Each slot is set by the
+// system that owns the behaviour; an empty slot does nothing.
 struct FloorHooks {
     // Line panel: show the locked, unlockable or working panel of a line...
     std::function<void(Engine& line, EngineInfo* info, int openLv)> initUI;
@@ -29,8 +28,4 @@ struct FloorHooks {
     std::function<void(int id)> createNewBeltEffect;
     // Event screen: the offer bar of an event item that was sold.
     std::function<void(gameEventType type)> showEventBar;
-    // Device utilities: 16/9 over the screen's height/width ratio (default 1),
-    // and whether the screen is a pad (default false).
-    std::function<float()> getScreenScale;
-    std::function<bool()> isPadScreen;
 };
