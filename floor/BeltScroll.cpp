@@ -27,12 +27,16 @@ void BeltScroll::awake() {
     GameMgr::hooks.unlockEngine = [](int id, int lv) {
         if (BeltScroll* floor = getInst()) floor->unlockEngine(id, lv);
     };
+    GameMgr::hooks.updateEngine = [](int id, BeltUpType type) {
+        if (BeltScroll* floor = getInst()) floor->updateEngine(id, type);
+    };
 }
 
 void BeltScroll::onDestroy() {
     if (inst.get() == this) {
         inst = nullptr;
         GameMgr::hooks.unlockEngine = nullptr;
+        GameMgr::hooks.updateEngine = nullptr;
     }
 }
 

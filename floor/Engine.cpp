@@ -11,7 +11,6 @@
 #include "floor/BeltEngine.h"
 #include "floor/BeltScroll.h"
 #include "floor/FlyGold.h"
-#include "floor/LineEconomy.h"
 #include "floor/MaterialMachine.h"
 #include "floor/Mechanism.h"
 #include "save/EngineInfo.h"
@@ -89,14 +88,14 @@ void Engine::updateMechanism(BeltUpType type) {
     if (!info) return;
     switch (type) {
     case BeltUpType::earn:
-        sellPrice = LineEconomy::getSellPrice(id, info->earnLv);
+        sellPrice = GameMgr::getSellPrice(id, info->earnLv);
         break;
     case BeltUpType::productivity:
-        productivity = LineEconomy::getProductivity(info->productivityLv);
+        productivity = GameMgr::getProductivity(info->productivityLv);
         if (productivityScale == 0 && beltIn) beltIn->updateMaterialSpeed(productivity);
         break;
     case BeltUpType::beltSpeed:
-        speed = LineEconomy::getBeltSpeed(info->beltLv);
+        speed = GameMgr::getBeltSpeed(info->beltLv);
         if (speedScale == 0) {
             if (beltIn) beltIn->updateVelocity(firstBeltStands() ? 0 : speed);
             if (beltOut) beltOut->updateVelocity(speed);

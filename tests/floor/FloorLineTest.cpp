@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "floor/BeltItem.h"
-#include "floor/LineEconomy.h"
 #include "floor/MaterialMachine.h"
 #include "tests/floor/FloorFixture.h"
 
@@ -16,7 +15,7 @@ TEST_F(FloorLine, FirstLineHoldsOneItemUntilSwipedThenSellsIt) {
     Engine& one = line(1);
     seconds(10);
     EXPECT_EQ(one.beltIn->velocity, 0);
-    EXPECT_FLOAT_EQ(one.beltOut->velocity, LineEconomy::getBeltSpeed(1));
+    EXPECT_FLOAT_EQ(one.beltOut->velocity, GameMgr::getBeltSpeed(1));
     EXPECT_EQ(one.getTotalItemNum(), 1) << "the standing belt holds a single raw item";
     EXPECT_EQ(one.sellCount, 0);
     EXPECT_EQ(game->gold, BigInteger(0));

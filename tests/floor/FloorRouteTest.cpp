@@ -1,6 +1,5 @@
 #include <string>
 
-#include "floor/LineEconomy.h"
 #include "floor/MaterialMachine.h"
 #include "tests/floor/FloorFixture.h"
 #include "tests/floor/RouteWatch.h"
@@ -81,7 +80,7 @@ TEST_P(FloorRate, SellsItsProductionRate) {
     const int before = two.sellCount;
     seconds(120);
     const double perMinute = (two.sellCount - before) / 2.0;
-    const double expected = LineEconomy::getProductivity(p);
+    const double expected = GameMgr::getProductivity(p);
     EXPECT_NEAR(perMinute, expected, expected * 0.05) << "productivity level " << p;
 }
 

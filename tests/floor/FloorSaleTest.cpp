@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 #include "floor/BeltItemBase.h"
 #include "floor/FlyGold.h"
-#include "floor/LineEconomy.h"
 #include "floor/Mechanism.h"
 #include "tests/floor/FloorFixture.h"
 
@@ -122,11 +121,11 @@ TEST_F(FloorSale, UpgradingTheFirstBeltStartsTheTutorialLine) {
     build({{1}});
     seconds(5);
     EXPECT_EQ(line(1).beltIn->velocity, 0);
-    game->gold = LineEconomy::getBeltUpNeedGold(1, BeltUpType::beltSpeed, 1);
-    LineEconomy::upGradeEngine(1, BeltUpType::beltSpeed, 1, game->gold);
+    game->gold = GameMgr::getBeltUpNeedGold(1, BeltUpType::beltSpeed, 1);
+    game->upGradeEngine(1, BeltUpType::beltSpeed, 1, game->gold);
     EXPECT_EQ(game->gold, BigInteger(0));
     EXPECT_EQ(line(1).info->beltLv, 2);
-    EXPECT_FLOAT_EQ(line(1).beltIn->velocity, LineEconomy::getBeltSpeed(2));
+    EXPECT_FLOAT_EQ(line(1).beltIn->velocity, GameMgr::getBeltSpeed(2));
     seconds(60);
     EXPECT_NEAR(line(1).sellCount, 20, 3) << "20 items a minute once the belt runs";
 }
