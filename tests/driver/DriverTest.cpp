@@ -100,11 +100,11 @@ TEST_F(DriverTest, TapsWidgetsByPathAndShowsThemInTheUiDump) {
     EXPECT_EQ(clicks.down, 2);
 
     const auto rows = support::dumpUi(driver.runtime());
-    const auto play = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r["path"] == "Canvas/Play"; });
+    const auto play = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r.value("path", "") == "Canvas/Play"; });
     ASSERT_NE(play, rows.end());
     EXPECT_EQ((*play)["type"], "Button");
     EXPECT_EQ((*play)["interactable"], true);
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) { return r["text"] == "Go"; }));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) { return r.value("text", "") == "Go"; }));
 
     std::string error;
     try {

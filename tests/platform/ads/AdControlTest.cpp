@@ -306,9 +306,10 @@ TEST_F(AdControlTest, NoHostMeansNoRequestAndTheFetchEndsAtOnce) {
 }
 
 TEST_F(AdControlTest, StoppingEndsARequestInFlight) {
-    std::atomic<bool> release{false};
-    serve([&](const json&) {
-        adtest::waitFor([&] { return release.load(); }, 5s);
+    // Shared: the server thread may still be polling it after the test body returns.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    serve([release](const json&) {
+        adtest::waitFor([release] { return release->load(); }, 5s);
         return std::string();
     });
     startFetch(true, {0ms, 5ms, 10000ms});
@@ -317,7 +318,7 @@ TEST_F(AdControlTest, StoppingEndsARequestInFlight) {
     control->stop();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 3s);
     EXPECT_EQ(state.reqBTFailTimes, 0);
-    release = true;
+    *release = true;
 }
 
 TEST(AdControlSettingsTest, ReadsTheFileAndRefusesMalformedSecretsWithoutShowingThem) {
