@@ -60,12 +60,7 @@ void BeltScroll::start() {
     createPoolTemplate("buff_gift");
     dragMinY = startY;
 
-    // Line 1 is the player's from the start; a table that does not name it still gets it.
-    const auto& rows = gm->levelData().allData;
-    bool namesLineOne = false;
-    for (const LevelInfo& row : rows) namesLineOne = namesLineOne || row.unlockBeltID == 1;
-    if (!namesLineOne) buildLine(1, 1);
-    for (const LevelInfo& row : rows)
+    for (const LevelInfo& row : gm->levelData().allData)
         if (row.unlockBeltID >= 1 && !allEngines.contains(row.unlockBeltID)) buildLine(row.unlockBeltID, row.level);
 
     cameraViewMaxEngineID = cameraViewMinEngineID = gm->maxUnlockEngineID;

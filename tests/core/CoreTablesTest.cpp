@@ -89,9 +89,10 @@ TEST(CoreTables, ShippedLevelTablePacesTheLines) {
         if (row.unlockBeltID > 0) lines.push_back(row.unlockBeltID), lineLevels.push_back(row.level);
     }
     ASSERT_GE(lines.size(), 40u);
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], static_cast<int>(i) + 2) << "lines 2, 3, ... in order";
-    EXPECT_EQ(lineLevels[0], 2) << "the tutorial unlocks line 2 at the first level-up";
-    EXPECT_EQ(lineLevels[1], 5);
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], static_cast<int>(i) + 1) << "lines 1, 2, ... in order";
+    EXPECT_EQ(lineLevels[0], 1) << "line 1 is there from the start";
+    EXPECT_EQ(lineLevels[1], 2) << "the tutorial unlocks line 2 at the first level-up";
+    EXPECT_EQ(lineLevels[2], 5);
 }
 
 TEST(CoreTables, ShippedTextTableBuildsEveryRow) {
