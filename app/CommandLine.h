@@ -12,6 +12,7 @@ struct CommandLine {
     std::filesystem::path dataDir;                 // empty: the default data directory
     std::optional<unsigned> seed;
     bool demo = false;                             // the engine showcase instead of the game
+    std::optional<std::string> ads;                // desktop rewarded videos: "never" or "instant"
     // play
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> quitAfter;               // seconds of wall time

@@ -2,7 +2,10 @@
 
 #include "content/demo/DemoScene.h"
 #include "content/scenes/StartupScenes.h"
+#include "engine/Runtime.h"
 #include "engine/device/Device.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/DesktopSdkCommands.h"
 
 engine::RuntimeOptions runtimeOptions(const CommandLine& command, bool headless) {
     engine::RuntimeOptions options;
@@ -15,5 +18,11 @@ engine::RuntimeOptions runtimeOptions(const CommandLine& command, bool headless)
 
 std::function<void(engine::Runtime&)> bootFor(const CommandLine& command) {
     if (command.demo) return bootDemo;
-    return StartupScenes::boot;
+    DesktopSdkSettings ads;
+    if (command.ads) DesktopSdkCommands::applyAdsOption(ads, *command.ads);
+    // Every fresh runtime (a driver restart too) gets the desktop SDK before the game starts.
+    return [ads](engine::Runtime& runtime) {
+        DesktopPlatform::boot(runtime, ads, !runtime.options().headless);
+        StartupScenes::boot(runtime);
+    };
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameBoot.h"
+#include "platform/DesktopSdkCommands.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/log/Log.h"
@@ -40,6 +41,7 @@ bool dumpState(engine::Runtime& rt) {
 
 int runSim(const CommandLine& command) {
     support::Driver driver(runtimeOptions(command, true), bootFor(command));
+    if (!command.demo) driver.addCommand("ads", DesktopSdkCommands::ads);
     if (command.script) {
         std::ifstream in(*command.script);
         if (!in) {

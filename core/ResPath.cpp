@@ -24,10 +24,14 @@ std::string percentEncode(const std::string& path) {
 
 } // namespace
 
-std::string ResPath::ResBaseUrl() {
+std::filesystem::path ResPath::AssetsDir() {
     std::filesystem::path dir = engine::Runtime::get().options().assetsDir;
     if (dir.empty()) dir = BELTWORKS_BUILD_ASSETS_DIR;
-    std::string path = std::filesystem::absolute(dir).lexically_normal().generic_string();
+    return std::filesystem::absolute(dir).lexically_normal();
+}
+
+std::string ResPath::ResBaseUrl() {
+    std::string path = AssetsDir().generic_string();
     if (path.empty() || path.back() != '/') path += '/';
     return "file://" + percentEncode(path);
 }

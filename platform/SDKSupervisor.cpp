@@ -68,6 +68,7 @@ SDKSupervisor::~SDKSupervisor() = default;
 void SDKSupervisor::awake() { InitSDKDemoInLoadingScreen(); }
 
 void SDKSupervisor::onDestroy() {
+    gameAds_.reset();
     configJobTimer.reset();
     isInitSDK = false;
     sdkLogic = nullptr;
@@ -85,6 +86,7 @@ void SDKSupervisor::init() {
     sdkLogic = NativeSdk::aa();
     DeployPlatform();
     node().dontDestroyOnLoad();
+    gameAds_ = std::make_unique<SupervisorAds>(*this);
     if (isInitSDK) prepareTestMode();
 }
 

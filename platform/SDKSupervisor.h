@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "platform/AdControl.h"
 #include "platform/ISupervisorCore.h"
+#include "platform/SupervisorAds.h"
 
 class AndroidSDKMsgHandler;
 class NativeSdk;
@@ -82,6 +83,7 @@ protected:
 
     AndroidSDKMsgHandler* _androidSDKMsgHandler = nullptr;
     bool m_ADSPlaying = false;
+    std::unique_ptr<SupervisorAds> gameAds_; // the game asks for videos through it
     bool m_HasVideoADS = false;
     bool m_HasScreenADS = false;
     bool m_HasBanner = false;

@@ -2,6 +2,7 @@
 
 #include "content/art/ShapeArt.h"
 #include "content/art/UiParts.h"
+#include "content/floor/FactoryFloor.h"
 #include "content/scenes/LoadErrorNotice.h"
 #include "content/scenes/StatusLabel.h"
 #include "core/GameController.h"
@@ -10,6 +11,7 @@
 #include "core/LoadingADSPanel.h"
 #include "core/LoadingScene.h"
 #include "core/PPTextureManage.h"
+#include "core/ResPath.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -17,7 +19,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/MusicControl.h"
 #include "platform/PlatformHelper.h"
+#include "platform/SDKSupervisorDemo.h"
 #include "save/ArchiveMgr.h"
 
 using namespace engine;
@@ -65,6 +69,8 @@ void buildLaunch() {
     PlatformHelper::connectHooks();
     // The archive first, so that a save is read however the loader fares.
     Node::create("ArchiveMgr")->addComponent<ArchiveMgr>();
+    // The ads supervisor sets the native SDK up and stays for the whole run.
+    Node::create("SDKSupervisor")->addComponent<SDKSupervisorDemo>();
     Node::create("GameDataMgr")->addComponent<GameDataMgr>();
     Node* cache = Node::create("PPTextureManage");
     cache->addComponent<PPTextureManage>();
@@ -132,6 +138,9 @@ void buildPlay() {
     // The helper first: the game state reports the login day to it while starting.
     Node::create("PlatformHelper")->addComponent<PlatformHelper>();
     Node::create("GameMgr")->addComponent<GameMgr>(archives->curArchive, data->levelData, data->unitData->unitAllData);
+    MusicControl::loadClips(ResPath::AssetsDir() / "sounds");
+    MusicControl::create();
+    buildFactoryFloor(nullptr);
 
     Node* canvas = screenCanvas();
     backdrop(canvas, "Background", kNight);

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/AdsGateway.h"
+
+class SDKSupervisor;
+
+// Points the game's rewarded-video requests (the wait overlay, the reward
+// dialogs) at the ads supervisor for as long as the supervisor lives.
+class SupervisorAds final : public AdsGateway {
+public:
+    explicit SupervisorAds(SDKSupervisor& supervisor);
+    ~SupervisorAds() override;
+
+    bool HasVideoADS() override;
+    void ShowADS(int adType, int place, std::function<void()> finished) override;
+
+private:
+    SDKSupervisor& supervisor_;
+};
