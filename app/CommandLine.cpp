@@ -19,8 +19,8 @@ double positiveNumber(const std::string& flag, const std::string& text) {
 
 const char* CommandLine::usage() {
     return "usage:\n"
-           "  beltworks play [--data-dir D] [--seed N] [--screenshot FILE --quit-after SECONDS]\n"
-           "  beltworks sim  [--data-dir D] [--seed N] [--seconds S | --frames N] [--script FILE]\n"
+           "  beltworks play [--data-dir D] [--seed N] [--demo] [--screenshot FILE --quit-after SECONDS]\n"
+           "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--seconds S | --frames N] [--script FILE]\n"
            "                 [--dump-ui] [--dump-state]\n";
 }
 
@@ -40,6 +40,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         };
         if (flag == "--data-dir") c.dataDir = value();
         else if (flag == "--seed") c.seed = static_cast<unsigned>(positiveNumber(flag, value()));
+        else if (flag == "--demo") c.demo = true;
         else if (play && flag == "--screenshot") c.screenshot = value();
         else if (play && flag == "--quit-after") c.quitAfter = positiveNumber(flag, value());
         else if (!play && flag == "--seconds") c.seconds = positiveNumber(flag, value());

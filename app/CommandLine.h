@@ -11,6 +11,7 @@ struct CommandLine {
 
     std::filesystem::path dataDir;                 // empty: the default data directory
     std::optional<unsigned> seed;
+    bool demo = false;                             // the engine showcase instead of the game
     // play
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> quitAfter;               // seconds of wall time

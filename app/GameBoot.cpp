@@ -1,6 +1,7 @@
 #include "app/GameBoot.h"
 
 #include "content/demo/DemoScene.h"
+#include "content/scenes/StartupScenes.h"
 #include "engine/device/Device.h"
 
 engine::RuntimeOptions runtimeOptions(const CommandLine& command, bool headless) {
@@ -12,4 +13,7 @@ engine::RuntimeOptions runtimeOptions(const CommandLine& command, bool headless)
     return options;
 }
 
-void bootGame(engine::Runtime& runtime) { bootDemo(runtime); }
+std::function<void(engine::Runtime&)> bootFor(const CommandLine& command) {
+    if (command.demo) return bootDemo;
+    return StartupScenes::boot;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "app/CommandLine.h"
 #include "engine/RuntimeOptions.h"
 
@@ -8,4 +10,5 @@ class Runtime;
 
 // The one place that says which game the executable runs and on what data.
 engine::RuntimeOptions runtimeOptions(const CommandLine& command, bool headless);
-void bootGame(engine::Runtime& runtime);
+// The game's start-up, or the engine showcase with --demo.
+std::function<void(engine::Runtime&)> bootFor(const CommandLine& command);

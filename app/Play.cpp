@@ -59,7 +59,7 @@ int runPlay(const CommandLine& command) {
         },
                                  [&](bool focused) { runtime.notifyFocus(focused); });
     catchStopSignals();
-    bootGame(runtime);
+    bootFor(command)(runtime);
 
     const auto started = Clock::now();
     auto last = started;

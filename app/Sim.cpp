@@ -3,24 +3,43 @@
 #include <fstream>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameBoot.h"
+#include "core/GameDataMgr.h"
+#include "core/GameMgr.h"
 #include "engine/log/Log.h"
 #include "tests/support/Driver.h"
 #include "tests/support/UiDump.h"
 
 namespace {
 
-nlohmann::json runtimeState(engine::Runtime& rt) {
-    return {{"frame", rt.time().frameCount()},
-            {"time", rt.time().time()},
-            {"scene", rt.scenes().activeScene().name()},
-            {"paused", rt.paused()}};
+// Long enough to pass the loading screen (at least 100 frames) into the play scene.
+constexpr double kDefaultSeconds = 3;
+
+// The start-up stopped for good: the loader could not read a table.
+bool cannotStart() {
+    const GameDataMgr* data = GameDataMgr::getInst();
+    if (!data || data->loadError().empty()) return false;
+    std::cerr << "beltworks: the game cannot start: " << data->loadError() << '\n';
+    return true;
+}
+
+bool dumpState(engine::Runtime& rt) {
+    const GameMgr* game = GameMgr::getInst();
+    if (!game) {
+        std::cerr << "beltworks: no game state yet: scene '" << rt.scenes().activeScene().name()
+                  << "' is active; the game state is made with the play scene 'GameMainScreen'\n";
+        return false;
+    }
+    std::cout << game->toJson().dump() << '\n';
+    return true;
 }
 
 } // namespace
 
 int runSim(const CommandLine& command) {
-    support::Driver driver(runtimeOptions(command, true), bootGame);
+    support::Driver driver(runtimeOptions(command, true), bootFor(command));
     if (command.script) {
         std::ifstream in(*command.script);
         if (!in) {
@@ -37,14 +56,15 @@ int runSim(const CommandLine& command) {
     if (!driver.quit()) {
         if (command.frames) driver.frames(*command.frames);
         else if (command.seconds) driver.seconds(*command.seconds);
-        else if (!command.script) driver.seconds(1);
+        else if (!command.script) driver.seconds(kDefaultSeconds);
     }
     if (driver.quit()) {
         if (command.dumpUi || command.dumpState) engine::Log::warn("the game quit; nothing to dump");
         return 0;
     }
+    if (cannotStart()) return 1;
     if (command.dumpUi)
         for (const auto& row : support::dumpUi(driver.runtime())) std::cout << row.dump() << '\n';
-    if (command.dumpState) std::cout << runtimeState(driver.runtime()).dump() << '\n';
+    if (command.dumpState && !dumpState(driver.runtime())) return 1;
     return 0;
 }

@@ -29,6 +29,8 @@ public:
     void setLanguageTxt(engine::Text* label, int id) const;
 
     bool tablesLoaded() const { return languageData && levelData && unitData; }
+    // Why the tables could not be loaded (package and reason); empty while all is well.
+    const std::string& loadError() const { return loadError_; }
 
     std::shared_ptr<LanguageData> languageData;
     std::shared_ptr<LevelData> levelData;
@@ -42,4 +44,5 @@ private:
 
     inline static engine::Ref<GameDataMgr> instance;
     int curLanguageId = 1;
+    std::string loadError_;
 };

@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "core/GameDataUtils.h"
 #include "engine/log/Log.h"
+#include "save/ArchiveMgr.h"
 
 using engine::Log;
 
@@ -63,7 +64,11 @@ void GameMgr::awake() {
     else
         startNewGame();
     if (hooks.setOfflineSecond) hooks.setOfflineSecond(*this);
-    if (hooks.loadEnginData) hooks.loadEnginData();
+    if (ArchiveMgr* archives = ArchiveMgr::getInst())
+        archives->LoadEnginData(Config::enginRebirthList, Config::allProfitMutil);
+    else
+        Log::warn(">>>> no archive manager: rebirth counts not loaded");
+    Log::info(">>>> game state created: level " + std::to_string(level) + ", login " + std::to_string(loginNum));
 }
 
 void GameMgr::copyArchive() {
@@ -141,7 +146,9 @@ void GameMgr::update() {
     mLogicScheduler.OnLoginLoop();
     ++mLogicLoopIndex;
     // Once a minute of logic frames.
-    if (mLogicLoopIndex % 3600 == 0 && hooks.saveGame) hooks.saveGame();
+    if (mLogicLoopIndex % 3600 == 0) {
+        if (ArchiveMgr* archives = ArchiveMgr::getInst()) archives->SaveGame();
+    }
 }
 
 void GameMgr::onApplicationPause(bool paused) { Log::debug(std::string(">>>> GameMgr pause: ") + (paused ? "true" : "false")); }

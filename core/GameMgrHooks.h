@@ -6,15 +6,11 @@
 class GameMgr;
 
 // Where the game state calls into systems that plug in later (factory floor,
-// archive manager, platform helper, screen manager). Each slot is set by the
+// offline earnings, platform helper, screen manager). Each slot is set by the
 // system that owns the behaviour; an empty slot does nothing.
 struct GameMgrHooks {
     // Factory floor: offer line `id`, showing `level` as its unlock level.
     std::function<void(int id, int level)> unlockEngine;
-    // Archive manager: write the archive (the game state autosaves once a minute).
-    std::function<void()> saveGame;
-    // Archive manager: load the per-line rebirth counts into Config.
-    std::function<void()> loadEnginData;
     // Offline earnings: measure the absence when the game state is created.
     std::function<void(GameMgr&)> setOfflineSecond;
     // Platform helper: a new login day within the first week of play.

@@ -1,12 +1,13 @@
 #include "save/ArchiveMgr.h"
 
-#include "engine/storage/Prefs.h"
-
 #include <ctime>
 
+#include "core/Config.h"
+#include "core/GameMgr.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "save/EnginData.h"
 
@@ -126,7 +127,8 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
 
 void ArchiveMgr::SaveGame() {
     SaveArchive();
-    if (hooks().rebirthList) SaveEnginData(*hooks().rebirthList);
+    // Before the game state exists the counts are not loaded yet: writing them would erase them.
+    if (GameMgr::getInst()) SaveEnginData(Config::enginRebirthList);
 }
 
 void ArchiveMgr::SaveArchive() {
@@ -134,7 +136,9 @@ void ArchiveMgr::SaveArchive() {
         report("SaveArchiveError:CurArchiveNull");
         return;
     }
-    if (!hooks().saveGameState || !hooks().saveGameState(*curArchive)) return; // no game scene yet
+    GameMgr* game = GameMgr::getInst();
+    if (!game) return; // no game scene yet
+    game->save(*curArchive);
     std::string error;
     if (!BS.SerializeObject(*curArchive, archivePath(), error)) report("SaveSerializeObjectError:" + error);
 }

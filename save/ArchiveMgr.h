@@ -30,16 +30,11 @@ public:
         // platform connects its helper here, which also starts the analytics
         // client when an event comes before the game scene.
         std::function<void(const std::string&)> designEvent;
-        // The game state copies itself into the record; false when there is
-        // no game state yet, and then nothing is written.
-        std::function<bool(Archive&)> saveGameState;
         // The platform helper hears that the app is leaving (pause or quit).
         std::function<void()> applicationLeaving;
         // Back from the background: measure the absence and offer the
         // offline earnings, when the screens exist.
         std::function<void()> applicationResumed;
-        // The per-line rebirth counts saved with every save.
-        std::vector<int>* rebirthList = nullptr;
     };
     static Hooks& hooks();
 

@@ -54,6 +54,22 @@ std::shared_ptr<engine::Sprite> disc(const std::string& name, int diameter, Colo
     return roundedRect(name, diameter, diameter, diameter / 2, color, pixelsPerUnit);
 }
 
+std::shared_ptr<engine::Sprite> cog(const std::string& name, int diameter, int teeth, Color color,
+                                    float pixelsPerUnit) {
+    const float half = static_cast<float>(diameter) / 2;
+    const float tip = half - 1, root = half * 0.78f, hole = half * 0.32f;
+    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+        const float dx = x - half, dy = y - half;
+        const float r = std::hypot(dx, dy);
+        // A squared-off wave around the rim gives flat tooth tops with soft flanks.
+        const float wave = 0.5f + 0.5f * std::cos(static_cast<float>(teeth) * std::atan2(dy, dx));
+        const float tooth = std::clamp((wave - 0.3f) * 3.0f, 0.0f, 1.0f);
+        const float rim = root + tooth * (tip - root);
+        const float cover = std::min(coverage(r - rim), coverage(hole - r));
+        return color.withAlpha(color.a * cover);
+    });
+}
+
 std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, Color a, Color b,
                                         float pixelsPerUnit) {
     const float period = static_cast<float>(w) / 4; // four stripes per tile, so the tile repeats cleanly

@@ -14,6 +14,9 @@ std::shared_ptr<engine::Sprite> roundedRect(const std::string& name, int w, int 
                                             engine::Color color = engine::Color::white(), float pixelsPerUnit = 100);
 std::shared_ptr<engine::Sprite> disc(const std::string& name, int diameter, engine::Color color = engine::Color::white(),
                                      float pixelsPerUnit = 100);
+// A cog wheel with `teeth` rounded teeth and a round hole: the game's logo.
+std::shared_ptr<engine::Sprite> cog(const std::string& name, int diameter, int teeth,
+                                    engine::Color color = engine::Color::white(), float pixelsPerUnit = 100);
 // Diagonal stripes that tile seamlessly along x: a belt surface.
 std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, engine::Color a, engine::Color b,
                                         float pixelsPerUnit = 100);

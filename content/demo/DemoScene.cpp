@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/ShapeArt.h"
+#include "content/art/UiParts.h"
 #include "content/demo/DemoConveyor.h"
 #include "content/demo/DemoItem.h"
 #include "content/demo/DemoSpawner.h"
@@ -83,40 +84,13 @@ void buildWorld(Runtime& rt) {
 
 // --- screen
 
-RectTransform& place(Node* n, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-    auto* rect = n->getComponent<RectTransform>();
-    if (!rect) rect = n->addComponent<RectTransform>();
-    rect->setAnchors(anchor, anchor);
-    rect->setSizeDelta(size);
-    rect->setAnchoredPosition(pos);
-    return *rect;
-}
-
-Text* label(Node* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
-            Vec2 anchor = {0.5f, 0.5f}) {
-    Node* n = Node::create(name, parent);
-    auto* t = n->addComponent<Text>();
-    t->setText(text);
-    t->setFontSize(fontSize);
-    t->setColor(Color::white());
-    place(n, pos, size, anchor);
-    return t;
-}
-
-Image* panel(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor = {0.5f, 0.5f}) {
-    Node* n = Node::create(name, parent);
-    auto* image = n->addComponent<Image>();
-    // Drawn at the widget's own size so the corners stay round.
-    image->setSprite(ShapeArt::roundedRect(std::string(name) + "Shape", static_cast<int>(size.x),
-                                           static_cast<int>(size.y), 24));
-    image->setColor(color);
-    place(n, pos, size, anchor);
-    return image;
-}
+using UiParts::label;
+using UiParts::panel;
+using UiParts::place;
 
 Button* button(Node* parent, const char* name, const std::string& caption, Vec2 pos, Vec2 size, Color color) {
     auto* b = panel(parent, name, pos, size, color)->node().addComponent<Button>();
-    label(&b->node(), "Label", caption, {0, 0}, size, 48)->setRaycastTarget(false);
+    label(&b->node(), "Label", caption, {0, 0}, size, 48);
     return b;
 }
 
@@ -155,7 +129,6 @@ void buildControls(Runtime& rt, Node* canvas) {
     Node* toggleNode = &panel(row, "SoundToggle", {370, -60}, {200, 90}, Color::rgb(0x1E8449))->node();
     auto* toggle = toggleNode->addComponent<Toggle>();
     Text* state = label(toggleNode, "Label", "Sound on", {0, 0}, {200, 90}, 40);
-    state->setRaycastTarget(false);
     toggle->setIsOnWithoutNotify(true);
     toggle->onValueChanged.addListener([state = Ref<Text>(state)](bool on) {
         if (state) state->setText(on ? "Sound on" : "Sound off");
@@ -184,8 +157,7 @@ void buildList(Node* canvas) {
     for (int i = 0; i < 12; ++i) {
         Image* rowImage = panel(content, ("Row" + std::to_string(i)).c_str(), {0, -50.0f - 90.0f * i}, {940, 80},
                                 Color::rgb(i % 2 ? 0x34495E : 0x3D566E), {0.5f, 1});
-        label(&rowImage->node(), "Label", "Line " + std::to_string(i + 1), {0, 0}, {900, 80}, 40)
-            ->setRaycastTarget(false);
+        label(&rowImage->node(), "Label", "Line " + std::to_string(i + 1), {0, 0}, {900, 80}, 40);
     }
 }
 

@@ -77,27 +77,21 @@ Tween TweenManager::move(Node& node, Vec3 worldEnd, float duration) {
     return make<Vec3>([n] { return n->position(); }, [n](Vec3 p) { n->setPosition(p); }, worldEnd, duration, n);
 }
 
-Tween TweenManager::moveX(Node& node, float worldX, float duration) {
+Tween TweenManager::moveAxis(Node& node, bool world, float Vec3::*axis, float end, float duration) {
     Node* n = &node;
-    return make<float>([n] { return n->position().x; },
-                       [n](float x) {
-                           Vec3 p = n->position();
-                           p.x = x;
-                           n->setPosition(p);
+    const auto get = [n, world] { return world ? n->position() : n->localPosition(); };
+    return make<float>([get, axis] { return get().*axis; },
+                       [n, world, get, axis](float v) {
+                           Vec3 p = get();
+                           p.*axis = v;
+                           if (world) n->setPosition(p);
+                           else n->setLocalPosition(p);
                        },
-                       worldX, duration, n);
+                       end, duration, n);
 }
 
-Tween TweenManager::moveY(Node& node, float worldY, float duration) {
-    Node* n = &node;
-    return make<float>([n] { return n->position().y; },
-                       [n](float y) {
-                           Vec3 p = n->position();
-                           p.y = y;
-                           n->setPosition(p);
-                       },
-                       worldY, duration, n);
-}
+Tween TweenManager::moveX(Node& node, float worldX, float duration) { return moveAxis(node, true, &Vec3::x, worldX, duration); }
+Tween TweenManager::moveY(Node& node, float worldY, float duration) { return moveAxis(node, true, &Vec3::y, worldY, duration); }
 
 Tween TweenManager::moveLocal(Node& node, Vec3 localEnd, float duration) {
     Node* n = &node;
@@ -106,25 +100,10 @@ Tween TweenManager::moveLocal(Node& node, Vec3 localEnd, float duration) {
 }
 
 Tween TweenManager::moveLocalX(Node& node, float localX, float duration) {
-    Node* n = &node;
-    return make<float>([n] { return n->localPosition().x; },
-                       [n](float x) {
-                           Vec3 p = n->localPosition();
-                           p.x = x;
-                           n->setLocalPosition(p);
-                       },
-                       localX, duration, n);
+    return moveAxis(node, false, &Vec3::x, localX, duration);
 }
-
 Tween TweenManager::moveLocalY(Node& node, float localY, float duration) {
-    Node* n = &node;
-    return make<float>([n] { return n->localPosition().y; },
-                       [n](float y) {
-                           Vec3 p = n->localPosition();
-                           p.y = y;
-                           n->setLocalPosition(p);
-                       },
-                       localY, duration, n);
+    return moveAxis(node, false, &Vec3::y, localY, duration);
 }
 
 Tween TweenManager::scale(Node& node, Vec3 end, float duration) {

@@ -86,6 +86,8 @@ private:
     Tween make(std::function<T()> get, std::function<void(T)> set, T end, float duration, const Object* target);
     template <class Handle>
     Handle add(std::shared_ptr<TweenCore> core);
+    // One axis of a node's world or local position.
+    Tween moveAxis(Node& node, bool world, float Vec3::*axis, float end, float duration);
     int killWhere(const std::function<bool(const TweenCore&)>& match, bool complete);
     template <class F>
     void forEachLive(F&& f) const;

@@ -65,7 +65,6 @@ protected:
         setClock(rt, std::chrono::sys_days(std::chrono::year(2024) / 3 / 10));
         GameMgr::hooks = {};
         GameMgr::hooks.unlockEngine = [this](int id, int level) { offered.push_back({id, level}); };
-        GameMgr::hooks.saveGame = [this] { saveFrames.push_back(game->logicLoopIndex()); };
         GameMgr::hooks.everydayLoginEvent = [this](int days, int, int) { loginReports.push_back(days); };
         Config::enginRebirthList.clear();
         Config::allProfitMutil = 0;
@@ -95,7 +94,6 @@ protected:
     GameMgr* game = nullptr;
 
     std::vector<std::pair<int, int>> offered; // (line, level shown)
-    std::vector<int> saveFrames;
     std::vector<int> loginReports;
 };
 

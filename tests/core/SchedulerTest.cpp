@@ -3,6 +3,8 @@
 
 #include "CoreTestSupport.h"
 #include "core/TimeHelper.h"
+#include "save/ArchiveMgr.h"
+#include "tests/engine/storage/TempDataDir.h"
 
 namespace {
 
@@ -99,13 +101,22 @@ TEST_F(Scheduler, UnitsFireInListOrderAndUnScheduleRemovesTheFirstMatch) {
     EXPECT_EQ(sched().units().front()->key, "late");
 }
 
+// The save goes through the archive manager: the file appears on frame 3600,
+// and the second save keeps the first as the backup.
 TEST_F(Scheduler, AutosaveEveryMinuteOfFramesButNotAtFrameZero) {
+    testsupport::TempDataDir dir;
+    auto* archives = engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir.path);
+    archives->curArchive = archive; // the record the game state shares
+    const auto file = archives->archivePath();
     rt.frames(3599);
-    EXPECT_TRUE(saveFrames.empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
     rt.frames(1);
-    EXPECT_EQ(saveFrames, std::vector<int>{3600});
-    rt.frames(3600);
-    EXPECT_EQ(saveFrames, (std::vector<int>{3600, 7200}));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(BinarySaver::backupOf(file)));
+    rt.frames(3599);
+    EXPECT_FALSE(std::filesystem::exists(BinarySaver::backupOf(file)));
+    rt.frames(1);
+    EXPECT_TRUE(std::filesystem::exists(BinarySaver::backupOf(file)));
 }
 
 } // namespace

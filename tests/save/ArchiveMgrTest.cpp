@@ -8,6 +8,9 @@
 #include "save/ArchiveCodec.h"
 #include "save/ArchiveJson.h"
 #include "save/ArchiveMgr.h"
+#include "core/Config.h"
+#include "core/GameMgr.h"
+#include "core/Sheet.h"
 #include "save/EnginData.h"
 #include "engine/storage/Prefs.h"
 
@@ -23,12 +26,6 @@ protected:
     void SetUp() override {
         ArchiveMgr::hooks() = {};
         ArchiveMgr::hooks().designEvent = [this](const std::string& e) { events.push_back(e); };
-        // Stands in for the game state: it copies `game` into the record.
-        ArchiveMgr::hooks().saveGameState = [this](Archive& a) {
-            a.level = game.level;
-            a.gold = game.gold;
-            return true;
-        };
         previousSink = engine::Log::setSink([this](engine::Log::Level, std::string_view l) { log.emplace_back(l); });
     }
     void TearDown() override {
@@ -42,12 +39,21 @@ protected:
         options.dataDir = dir.path(); // the preference file survives relaunches, as on a phone
         rt = std::make_unique<engine::Runtime>(options);
         events.clear();
+        gameState = nullptr;
         return *engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir.path());
+    }
+    // The game state on the record this run read, made when a test first needs one.
+    GameMgr& game() {
+        if (!gameState)
+            gameState = engine::Node::create("GameMgr")->addComponent<GameMgr>(ArchiveMgr::getInst()->curArchive,
+                                                                              levels, std::vector<std::string>{""});
+        return *gameState;
     }
     // A previous run that saved `level`.
     void savedOnce(int level) {
-        game.level = level;
-        launch().SaveArchive();
+        launch();
+        game().level = level;
+        ArchiveMgr::getInst()->SaveArchive();
     }
     fs::path file(const char* name = "AAAA") const { return dir.path() / name; }
     std::vector<fs::path> damagedFiles() const {
@@ -63,7 +69,12 @@ protected:
     }
 
     TempDir dir;
-    Archive game;
+    std::shared_ptr<LevelData> levels = [] {
+        std::string tsv;
+        for (int lv = 1; lv <= 10; ++lv) tsv += std::to_string(lv) + "\t100\t0\t0\n";
+        return std::make_shared<LevelData>(LevelData::fromSheet(Sheet::fromTsv(tsv, "levels.tsv")));
+    }();
+    engine::Ref<GameMgr> gameState;
     std::vector<std::string> events;
     std::vector<std::string> log;
     engine::Log::Sink previousSink;
@@ -157,7 +168,7 @@ TEST_F(ArchiveMgrTest, FallsBackToTheBackupAndKeepsDamagedFiles) {
         }
 
         // The next save must not bury the good backup under the damaged file.
-        game.level = 7;
+        game().level = 7;
         mgr.SaveArchive();
         EXPECT_EQ(launch().curArchive->level, 7);
     }
@@ -177,7 +188,7 @@ TEST_F(ArchiveMgrTest, AnInterruptedSaveLoadsTheLastCompleteState) {
         savedOnce(5);
         ArchiveMgr& mgr = launch();
         mgr.BS.setStopAt([&](Step s) { return s == c.stopAfter; });
-        game.level = 6;
+        game().level = 6;
         mgr.SaveArchive();
         EXPECT_EQ(launch().curArchive->level, c.level);
         EXPECT_TRUE(damagedFiles().empty());
@@ -188,7 +199,7 @@ TEST_F(ArchiveMgrTest, ARenamedAwayFileIsRestoredFromTheFinishedTemp) {
     savedOnce(5);
     ArchiveMgr& mgr = launch();
     mgr.BS.setStopAt([](BinarySaver::Step s) { return s == BinarySaver::Step::BackupKept; });
-    game.level = 6;
+    game().level = 6;
     mgr.SaveArchive();
     fs::remove(file());
     fs::remove(file("AAAA.bak"));
@@ -196,7 +207,6 @@ TEST_F(ArchiveMgrTest, ARenamedAwayFileIsRestoredFromTheFinishedTemp) {
 }
 
 TEST_F(ArchiveMgrTest, SavesNothingWithoutAGameStateOrARecord) {
-    ArchiveMgr::hooks().saveGameState = nullptr;
     ArchiveMgr& mgr = launch();
     mgr.SaveArchive();
     EXPECT_FALSE(fs::exists(file()));
@@ -209,7 +219,7 @@ TEST_F(ArchiveMgrTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
     savedOnce(5);
     ArchiveMgr& mgr = launch();
     fs::create_directory(file("AAAA.tmp")); // the temporary file cannot be created
-    game.level = 6;
+    game().level = 6;
     mgr.SaveArchive();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].rfind("SaveSerializeObjectError:", 0), 0u) << events[0];
@@ -218,36 +228,32 @@ TEST_F(ArchiveMgrTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
 }
 
 // Pause, resume and quit each save the archive and the rebirth counts, after
-// telling the platform and the game what happens.
+// telling the platform what happens.
 TEST_F(ArchiveMgrTest, SavesWhenTheAppPausesResumesAndQuits) {
-    std::vector<int> rebirths(40, 0);
     std::vector<std::string> calls;
     auto& h = ArchiveMgr::hooks();
-    h.rebirthList = &rebirths;
     h.applicationLeaving = [&] { calls.push_back("leaving"); };
     h.applicationResumed = [&] { calls.push_back("resumed"); };
-    auto save = h.saveGameState;
-    h.saveGameState = [&, save](Archive& a) {
-        calls.push_back("save");
-        return save(a);
-    };
     launch();
+    std::vector<int>& rebirths = Config::enginRebirthList; // loaded by the game state
+    game();
+    ASSERT_EQ(rebirths.size(), 40u);
     struct Step {
         std::function<void()> act;
         std::vector<std::string> calls;
     } steps[] = {
-        {[&] { rt->setPaused(true); }, {"leaving", "save"}},
-        {[&] { rt->setPaused(false); }, {"resumed", "save"}},
-        {[&] { rt->notifyQuit(); }, {"leaving", "save"}},
+        {[&] { rt->setPaused(true); }, {"leaving"}},
+        {[&] { rt->setPaused(false); }, {"resumed"}},
+        {[&] { rt->notifyQuit(); }, {"leaving"}},
     };
     for (auto& s : steps) {
         calls.clear();
-        ++game.level;
-        rebirths[3] = game.level % 4;
+        ++game().level;
+        rebirths[3] = game().level % 4;
         s.act();
         EXPECT_EQ(calls, s.calls);
         std::string error;
-        EXPECT_EQ(ArchiveCodec::decode(readFile(file()), error)->level, game.level);
+        EXPECT_EQ(ArchiveCodec::decode(readFile(file()), error)->level, game().level);
         EXPECT_EQ(rt->prefs().getString("EnginData", ""), EnginData::toText(rebirths));
     }
 }

@@ -1,0 +1,163 @@
+#include "content/scenes/StartupScenes.h"
+
+#include "content/art/ShapeArt.h"
+#include "content/art/UiParts.h"
+#include "content/scenes/LoadErrorNotice.h"
+#include "content/scenes/StatusLabel.h"
+#include "core/GameController.h"
+#include "core/GameDataMgr.h"
+#include "core/GameMgr.h"
+#include "core/LoadingADSPanel.h"
+#include "core/LoadingScene.h"
+#include "core/PPTextureManage.h"
+#include "engine/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/PlatformHelper.h"
+#include "save/ArchiveMgr.h"
+
+using namespace engine;
+using UiParts::backdrop;
+using UiParts::label;
+using UiParts::panel;
+
+namespace {
+
+constexpr const char* kUiAtlas = "TexturesOnLoad/UITextureGroups";
+const Color kNight = Color::rgb(0x17202A);
+const Color kSlate = Color::rgb(0x2C3E50);
+const Color kGold = Color::rgb(0xFFD54F);
+const Color kMist = Color::rgb(0xBFC9CA);
+
+// Text ids of the screens built here.
+constexpr int kLoadingText = 2102;      // "Loading…"
+constexpr int kLoadingVideoText = 2100; // "Loading video…"
+constexpr int kPleaseWaitText = 2101;   // "Please wait"
+
+std::string text(int id) {
+    const GameDataMgr* data = GameDataMgr::getInst();
+    return data ? data->getLanguageTxt(id) : "";
+}
+
+Node* screenCanvas() {
+    Node* canvas = Node::create("Canvas");
+    canvas->addComponent<Canvas>();
+    return canvas;
+}
+
+// The sprites the start-up screens share, kept as one atlas.
+void registerArt(Runtime& rt) {
+    rt.resources().registerAtlas(kUiAtlas, {ShapeArt::cog("logo", 440, 12, kGold),
+                                            ShapeArt::stripes("belt", 120, 40, Color::rgb(0x566573), kSlate)});
+}
+
+std::shared_ptr<Sprite> uiSprite(const char* name) {
+    PPTextureManage* cache = PPTextureManage::getInstance();
+    return cache ? cache->LoadAtlasSprite(kUiAtlas, name) : nullptr;
+}
+
+void buildLaunch() {
+    // Archive events from the very first read reach analytics.
+    PlatformHelper::connectHooks();
+    // The archive first, so that a save is read however the loader fares.
+    Node::create("ArchiveMgr")->addComponent<ArchiveMgr>();
+    Node::create("GameDataMgr")->addComponent<GameDataMgr>();
+    Node* cache = Node::create("PPTextureManage");
+    cache->addComponent<PPTextureManage>();
+    cache->dontDestroyOnLoad();
+
+    Node* canvas = screenCanvas();
+    backdrop(canvas, "Background", kNight);
+    Text* notice = label(canvas, "Notice", "", {0, 0}, {980, 400}, 44);
+    notice->setColor(kMist);
+    canvas->addComponent<LoadErrorNotice>(notice);
+}
+
+void buildLoading() {
+    Node* canvas = screenCanvas();
+    backdrop(canvas, "Background", kNight);
+    // Two soft glows behind the logo give the flat background some depth.
+    panel(canvas, "GlowHigh", {-260, 520}, {620, 620}, Color::rgb(0x1F618D, 0.25f), {0.5f, 0.5f}, 310);
+    panel(canvas, "GlowLow", {320, -330}, {520, 520}, Color::rgb(0x117864, 0.2f), {0.5f, 0.5f}, 260);
+
+    Node* logoNode = Node::create("Logo", canvas);
+    auto* logo = logoNode->addComponent<Image>();
+    logo->setSprite(uiSprite("logo"));
+    logo->setColor(Color(1, 1, 1, 0));
+    UiParts::place(logoNode, {0, 280}, {440, 440});
+    Text* title = label(canvas, "Title", "Beltworks", {0, -40}, {1000, 150}, 120);
+    title->setBold(true);
+
+    auto* belt = Node::create("Belt", canvas)->addComponent<Image>();
+    belt->setSprite(uiSprite("belt"));
+    UiParts::place(&belt->node(), {0, -180}, {900, 40});
+
+    panel(canvas, "BarBack", {0, -520}, {780, 64}, kSlate, {0.5f, 0.5f}, 32);
+    Image* bar = panel(canvas, "Bar", {0, -520}, {756, 40}, kGold, {0.5f, 0.5f}, 20);
+    bar->setType(Image::Type::Filled);
+    bar->setFillMethod(FillMethod::Horizontal);
+    bar->setFillAmount(0);
+    Text* progress = label(canvas, "Progress", "", {0, -610}, {780, 70}, 44);
+    progress->setColor(kMist);
+
+    auto* screen = canvas->addComponent<LoadingScene>();
+    screen->Image = logo;
+    screen->progressBar = bar;
+    screen->progressText = progress;
+    screen->caption = text(kLoadingText);
+}
+
+// Hidden until a reward dialog waits for a rewarded video.
+void buildVideoWait(Node* canvas) {
+    Node* overlay = &backdrop(canvas, "LoadingADSPanel", Color(0, 0, 0, 0.6f))->node();
+    Image* box = panel(overlay, "Box", {0, 0}, {720, 320}, kSlate, {0.5f, 0.5f}, 32);
+    label(&box->node(), "Title", text(kLoadingVideoText), {0, 50}, {680, 90}, 52);
+    label(&box->node(), "Hint", text(kPleaseWaitText), {0, -60}, {680, 70}, 40)->setColor(kMist);
+    overlay->addComponent<LoadingADSPanel>();
+    overlay->setActive(false);
+}
+
+void buildPlay() {
+    Node::create("GameController")->addComponent<GameController>();
+    GameDataMgr* data = GameDataMgr::getInst();
+    ArchiveMgr* archives = ArchiveMgr::getInst();
+    if (!data || !data->tablesLoaded() || !archives || !archives->curArchive) {
+        Log::error(">>>> the play scene needs the tables and the archive; it was entered without them");
+        return;
+    }
+    // The helper first: the game state reports the login day to it while starting.
+    Node::create("PlatformHelper")->addComponent<PlatformHelper>();
+    Node::create("GameMgr")->addComponent<GameMgr>(archives->curArchive, data->levelData, data->unitData->unitAllData);
+
+    Node* canvas = screenCanvas();
+    backdrop(canvas, "Background", kNight);
+    Image* status = panel(canvas, "Status", {0, -90}, {980, 120}, kSlate, {0.5f, 1}, 28);
+    Text* level = label(&status->node(), "Level", "", {-300, 0}, {340, 100}, 56);
+    level->setBold(true);
+    Text* gold = label(&status->node(), "Gold", "", {180, 0}, {560, 100}, 56);
+    status->node().addComponent<StatusLabel>(level, gold);
+    buildVideoWait(canvas);
+}
+
+} // namespace
+
+namespace StartupScenes {
+
+void registerAll(Runtime& runtime) {
+    registerArt(runtime);
+    auto& scenes = runtime.scenes();
+    scenes.registerScene(kLaunch, [](Scene&) { buildLaunch(); });
+    scenes.registerScene(kLoading, [](Scene&) { buildLoading(); });
+    scenes.registerScene(kPlay, [](Scene&) { buildPlay(); });
+}
+
+void boot(Runtime& runtime) {
+    registerAll(runtime);
+    runtime.scenes().loadScene(kLaunch);
+}
+
+} // namespace StartupScenes

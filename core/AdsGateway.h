@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+// What the game asks of the rewarded-video supervisor: is a video ready, and
+// show one. Until the supervisor is connected (set), the default gateway
+// answers that no video is ready and never shows one.
+class AdsGateway {
+public:
+    virtual ~AdsGateway() = default;
+
+    // `finished` runs once the player has watched the video to the end.
+    virtual bool HasVideoADS() { return false; }
+    virtual void ShowADS(int adType, int place, std::function<void()> finished) {
+        (void)adType, (void)place, (void)finished;
+    }
+
+    static AdsGateway& get() { return current ? *current : fallback(); }
+    // Not owned; null restores the default.
+    static void set(AdsGateway* gateway) { current = gateway; }
+
+private:
+    static AdsGateway& fallback() {
+        static AdsGateway none;
+        return none;
+    }
+    inline static AdsGateway* current = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "core/GameController.h"
+
+#include "core/TimeHelper.h"
+#include "engine/Runtime.h"
+#include "engine/audio/AudioSource.h"
+
+void GameController::awake() {
+    _instance = this;
+    m_AudioSource = getComponent<engine::AudioSource>();
+    // The window paces frames itself with vsync off; only the target is ours to set.
+    engine::Runtime::get().time().setTargetFrameRate(TimeHelper::GameIndex);
+}
+
+void GameController::update() {
+    mLogicScheduler.OnLoginLoop();
+    ++mLogicLoopIndex;
+}

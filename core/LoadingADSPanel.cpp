@@ -1,0 +1,59 @@
+#include "core/LoadingADSPanel.h"
+
+#include "core/AdsGateway.h"
+#include "core/GameMgr.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Node.h"
+
+namespace {
+constexpr int kRewardedVideo = 2;
+constexpr int kNoVideo = 1;
+constexpr int kWatched = 3;
+} // namespace
+
+void LoadingADSPanel::OnLoading() {
+    node().setActive(true);
+    cacularTime = originTime;
+    LoopTimeText();
+}
+
+void LoadingADSPanel::hide() { node().setActive(false); }
+
+void LoadingADSPanel::onDisable() {
+    if (GameMgr* game = GameMgr::getInst()) game->scheduler().UnSchedule(kLoopKey);
+}
+
+void LoadingADSPanel::report(int status) const {
+    if (GACallBack) GACallBack(status);
+}
+
+void LoadingADSPanel::LoopTimeText() {
+    GameMgr* game = GameMgr::getInst();
+    AdsGateway& ads = AdsGateway::get();
+    if (ads.HasVideoADS()) {
+        if (game) game->scheduler().UnSchedule(kLoopKey);
+        ads.ShowADS(kRewardedVideo, 0, [self = engine::Ref<LoadingADSPanel>(this)] {
+            if (self) self->videoFinished();
+        });
+    } else if (cacularTime < 0) {
+        _callback = nullptr;
+        report(kNoVideo);
+        hide();
+    } else if (!game) {
+        engine::Log::error(">>>> video wait overlay shown without a game state; hiding it");
+        hide();
+    } else {
+        cacularTime -= 1;
+        game->scheduler().Schedule(
+            [self = engine::Ref<LoadingADSPanel>(this)] {
+                if (self) self->LoopTimeText();
+            },
+            1, kLoopKey);
+    }
+}
+
+void LoadingADSPanel::videoFinished() {
+    if (_callback) _callback();
+    report(kWatched);
+    hide();
+}

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "CoreTestSupport.h"
+#include "config/BuildSettings.h"
+#include "content/scenes/StartupScenes.h"
+#include "core/GameDataMgr.h"
+#include "core/GameMgr.h"
+#include "save/ArchiveCodec.h"
+#include "save/ArchiveMgr.h"
+#include "tests/engine/storage/TempDataDir.h"
+#include "tests/support/Driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real start-up on a fresh data directory, driven as a player's phone would.
+class Startup : public ::testing::Test {
+protected:
+    static engine::RuntimeOptions options(const testsupport::TempDataDir& data, fs::path assets) {
+        engine::RuntimeOptions o = data.options();
+        o.assetsDir = std::move(assets);
+        return o;
+    }
+    explicit Startup(fs::path assets = BELTWORKS_BUILD_ASSETS_DIR) : driver(options(data, std::move(assets)), StartupScenes::boot) {}
+
+    // Frames until the play scene holds a game state; how many it took.
+    int toPlay() {
+        int frames = 0;
+        while (!GameMgr::getInst() && frames < 600) driver.frames(1), ++frames;
+        return frames;
+    }
+    GameMgr& game() {
+        EXPECT_NE(GameMgr::getInst(), nullptr);
+        return *GameMgr::getInst();
+    }
+    Archive savedArchive() {
+        std::ifstream in(data.path / ArchiveMgr::ArchiveName, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::string error;
+        auto archive = ArchiveCodec::decode(bytes.str(), error);
+        EXPECT_TRUE(archive) << error;
+        return archive.value_or(Archive{});
+    }
+
+    testsupport::LogCapture log; // from debug lines up: the order of start-up shows in them
+    testsupport::TempDataDir data;
+    support::Driver driver;
+};
+
+std::size_t lineOf(const testsupport::LogCapture& log, std::string_view text) {
+    auto found = std::find_if(log.lines.begin(), log.lines.end(),
+                              [&](const auto& l) { return l.text.find(text) != std::string::npos; });
+    return static_cast<std::size_t>(found - log.lines.begin());
+}
+
+TEST_F(Startup, ANewPlayerReachesThePlaySceneAfterTheLoadingScreen) {
+    const int frames = toPlay();
+    ASSERT_NE(GameMgr::getInst(), nullptr);
+    EXPECT_GE(frames, 100) << "the loading screen lasts at least 100 frames";
+    EXPECT_EQ(driver.runtime().scenes().activeScene().name(), "GameMainScreen");
+
+    // The archive is read and the tables loaded before the game state exists.
+    const std::size_t created = lineOf(log, "game state created");
+    ASSERT_LT(created, log.lines.size());
+    EXPECT_LT(lineOf(log, "save path:"), created);
+    EXPECT_LT(lineOf(log, "tables loaded"), created);
+    EXPECT_EQ(&game().levelData(), GameDataMgr::getInst()->levelData.get());
+    EXPECT_EQ(&game().archive(), ArchiveMgr::getInst()->curArchive.get());
+
+    const nlohmann::json state = game().toJson();
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["gold"], "0");
+    EXPECT_EQ(state["loginNum"], 1);
+    ASSERT_EQ(state["engineDic"].size(), 1u);
+    EXPECT_EQ(state["engineDic"]["1"]["state"], 2);
+    EXPECT_EQ(state["maxLevel"], GameDataMgr::getInst()->levelData->allData.size());
+    EXPECT_EQ(state["enginRebirthList"].size(), 40u);
+}
+
+TEST_F(Startup, ARestartKeepsWhatWasSavedAtQuit) {
+    toPlay();
+    game().addGold(BigInteger(12345), false);
+    game().level = 3;
+    driver.restart();
+    toPlay();
+    EXPECT_EQ(game().gold, BigInteger(12345));
+    EXPECT_EQ(game().level, 3);
+    EXPECT_EQ(game().loginNum, 2);
+}
+
+TEST_F(Startup, PauseThenResumeTenMinutesLaterSavesBothTimes) {
+    toPlay();
+    EXPECT_FALSE(fs::exists(data.path / ArchiveMgr::ArchiveName)) << "nothing saved before the first minute";
+    driver.pause();
+    const std::int64_t atPause = savedArchive().lastOffLineTime;
+    driver.moveClock(600);
+    driver.resume();
+    const std::int64_t atResume = savedArchive().lastOffLineTime;
+    EXPECT_NEAR(static_cast<double>(atResume - atPause) / 1e7, 600, 1);
+    EXPECT_EQ(game().lastOffLineTime, atResume);
+}
+
+// A package that cannot be used stops the start-up on the first scene, with a
+// log line naming the package and the reason.
+class BrokenTables : public Startup {
+protected:
+    static fs::path copiedAssets(const testsupport::TempDataDir& into) {
+        fs::create_directories(into.path);
+        fs::copy(BELTWORKS_BUILD_ASSETS_DIR, into.path, fs::copy_options::recursive);
+        return into.path;
+    }
+    BrokenTables() : Startup(copiedAssets(assets)) {}
+    static inline testsupport::TempDataDir assets; // the assets folder is copied before the driver boots
+};
+
+TEST_F(BrokenTables, StayOnTheFirstSceneAndSayWhy) {
+    const fs::path levels = assets.path / "lvupExp.assetbundle";
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* reason;
+    } cases[] = {
+        {"missing", [&] { fs::remove(levels); }, "no such file"},
+        {"cut short", [&] { fs::resize_file(levels, fs::file_size(levels) / 2); }, "truncated"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(assets.path);
+        copiedAssets(assets);
+        c.damage();
+        driver.restart();
+        log.lines.clear();
+        driver.frames(300);
+        EXPECT_EQ(driver.runtime().scenes().activeScene().name(), StartupScenes::kLaunch);
+        EXPECT_EQ(GameMgr::getInst(), nullptr);
+        const std::string& error = GameDataMgr::getInst()->loadError();
+        EXPECT_NE(error.find("lvupExp.assetbundle"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_TRUE(log.contains(engine::Log::Level::Error, error));
+        EXPECT_NE(driver.runtime().scenes().find("Canvas/Notice"), nullptr);
+    }
+}
+
+} // namespace
