@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/AdsGateway.h"
 #include "core/Config.h"
 #include "core/GameDataUtils.h"
 #include "core/GameMgr.h"
+#include "core/LoadingADSPanel.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -12,7 +14,6 @@
 #include "engine/storage/Prefs.h"
 #include "platform/PlatformHelper.h"
 #include "screens/PlaceholderPanel.h"
-#include "screens/ScreenAds.h"
 #include "screens/UILevelUpPanel.h"
 
 using engine::Log;
@@ -40,6 +41,7 @@ void GameUIMgr::onDestroy() {
 
 // The dialogs of a game start, once every object of the scene exists.
 void GameUIMgr::start() {
+    if (!loadingAdsPanel) loadingAdsPanel = node().getComponentInChildren<LoadingADSPanel>(true);
     if (engine::Runtime::get().prefs().getInt("languageID", -1) == -1) openLanguageUI(true);
     GameMgr* game = GameMgr::getInst();
     PlatformHelper* helper = PlatformHelper::getInst();
@@ -94,7 +96,7 @@ void GameUIMgr::showOfflineEarn(bool /*isGameStart*/) {
 }
 
 void GameUIMgr::openTip(TipType type, TipCallback callBack, int tipInt, const std::string& /*tipStr*/) {
-    ScreenAds::get().ShowAdScene(std::string(tipTypeName(type)));
+    AdsGateway::get().ShowAdScene(std::string(tipTypeName(type)));
     switch (type) {
     case TipType::lvUpTip:
         if (uILevelUpPanel) {

@@ -9,6 +9,7 @@
 #include "screens/TipType.h"
 #include "uikit/Callback.h"
 
+class LoadingADSPanel;
 class TopPanelUI;
 class UILevelUpPanel;
 
@@ -42,8 +43,6 @@ public:
         std::function<void(int ticks)> sunBuffPanelOnShow;
         // _uiTipPanel.OnShow, after activating it.
         std::function<void(TipType, CommonWorkFlow::Callback<>)> uiTipPanelOnShow;
-        // loadingAdsPanel: shows the wait overlay with a reward to run once a video was watched.
-        std::function<void(CommonWorkFlow::Callback<> reward)> loadingAdsOnLoading;
         // The tutorial hand (guide): isGuiding, createGuide, removeGuide.
         std::function<bool()> guideIsGuiding;
         std::function<void(int index, engine::Node* parentTR)> guideCreateGuide;
@@ -70,6 +69,8 @@ public:
     engine::Ref<TopPanelUI> topPanelUI;
     // Resource path of the new-line celebration template; empty: none yet.
     std::string openNewBeltEffectPre;
+    // The rewarded-video wait overlay; when the scene sets none, the one under this node.
+    engine::Ref<LoadingADSPanel> loadingAdsPanel;
     engine::Ref<UILevelUpPanel> uILevelUpPanel;
 
     engine::Ref<engine::Node> evaluatePanelUIClone;

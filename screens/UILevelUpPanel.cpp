@@ -1,13 +1,14 @@
 #include "screens/UILevelUpPanel.h"
 
+#include "core/AdsGateway.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
+#include "core/LoadingADSPanel.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/ButtonClick.h"
 #include "screens/GameUIMgr.h"
-#include "screens/ScreenAds.h"
 
 using engine::Node;
 
@@ -105,13 +106,18 @@ void UILevelUpPanel::OnAdsButtonClick() {
     auto reward = [self = engine::Ref<UILevelUpPanel>(this), gold = goldNum * BigInteger(kAdsMulti)] {
         if (self) self->grant(gold);
     };
-    ScreenAds& ads = ScreenAds::get();
+    AdsGateway& ads = AdsGateway::get();
     if (ads.HasVideoADS()) {
         ads.ShowADS(kVideoAdType, kVideoPlace, reward);
         return;
     }
-    // Without the wait overlay nothing is granted and the panel stays open.
-    if (const auto& wait = GameUIMgr::slots.loadingAdsOnLoading) wait(reward);
+    // The overlay keeps asking for a video; if none comes nothing is granted and the panel stays open.
+    GameUIMgr* ui = GameUIMgr::getInst();
+    LoadingADSPanel* wait = ui ? ui->loadingAdsPanel.get() : nullptr;
+    if (!wait) return;
+    wait->OnLoading();
+    wait->GACallBack = [](int) {};
+    wait->_callback = reward;
 }
 
 void UILevelUpPanel::Close() { node().setActive(false); }

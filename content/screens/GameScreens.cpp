@@ -233,7 +233,7 @@ void registerPanels(Resources& res) {
 
 } // namespace
 
-void buildGameScreens(Node* sceneRoot) {
+Node* buildGameScreens(Node* sceneRoot) {
     Runtime& rt = Runtime::get();
     registerPanels(rt.resources());
     Node::create("GameTool", sceneRoot)->addComponent<GameTool>();
@@ -248,4 +248,5 @@ void buildGameScreens(Node* sceneRoot) {
     auto* mgr = ui->addComponent<GameUIMgr>();
     mgr->topPanelUI = top;
     mgr->uILevelUpPanel = levelUp;
+    return ui;
 }

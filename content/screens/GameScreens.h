@@ -9,4 +9,5 @@ class Node;
 // transient panels (registered once per runtime). `sceneRoot` is the node to
 // build under; null builds at the scene's root. Call it after the game state
 // and the platform helper exist.
-void buildGameScreens(engine::Node* sceneRoot);
+// Returns the screen manager's node, the canvas of the screens.
+engine::Node* buildGameScreens(engine::Node* sceneRoot);

@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "content/screens/GameScreens.h"
+#include "core/AdsGateway.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "core/LanguageData.h"
+#include "core/LoadingADSPanel.h"
 #include "core/LevelData.h"
 #include "core/Sheet.h"
 #include "engine/scene/Node.h"
@@ -24,7 +26,6 @@
 #include "platform/NativeSdk.h"
 #include "platform/PlatformHelper.h"
 #include "screens/GameUIMgr.h"
-#include "screens/ScreenAds.h"
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
 #include "tests/support/Driver.h"
@@ -49,12 +50,12 @@ public:
 };
 
 // A supervisor whose videos are ready on demand and end when the test says so.
-class FakeAds : public ScreenAds {
+class FakeAds : public AdsGateway {
 public:
     bool HasVideoADS() override { return ready; }
-    void ShowADS(int adType, int place, std::function<void()> isfinish) override {
+    void ShowADS(int adType, int place, std::function<void()> finished) override {
         shown.push_back({adType, place});
-        pending = std::move(isfinish);
+        pending = std::move(finished);
     }
     void ShowAdScene(const std::string& name) override { scenes.push_back(name); }
     void finish() {
@@ -87,12 +88,12 @@ protected:
         analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
         AnalyticsClient::install(analytics_);
         NativeSdk::install(sdk);
-        ScreenAds::set(&ads);
+        AdsGateway::set(&ads);
         archive->loginNum = 0;
     }
     ~ScreensFixture() override {
         driver_.reset();
-        ScreenAds::set(nullptr);
+        AdsGateway::set(nullptr);
         NativeSdk::install(nullptr);
         AnalyticsClient::install(nullptr);
         GameMgr::hooks = {};
@@ -124,7 +125,10 @@ protected:
             auto* game = engine::Node::create("GameMgr")->addComponent<GameMgr>(archive, levelTable(),
                                                                               std::vector<std::string>{"", "K", "M", "B"});
             for (auto& setUp : beforeScreens) setUp(*game);
-            buildGameScreens(nullptr);
+            // The play scene puts the video wait overlay over the screens.
+            engine::Node* overlay = engine::Node::create("LoadingADSPanel", buildGameScreens(nullptr));
+            overlay->addComponent<LoadingADSPanel>();
+            overlay->setActive(false);
         });
         driver_->frames(1);
         return *driver_;
