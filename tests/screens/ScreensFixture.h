@@ -129,6 +129,7 @@ protected:
             engine::Node* overlay = engine::Node::create("LoadingADSPanel", buildGameScreens(nullptr));
             overlay->addComponent<LoadingADSPanel>();
             overlay->setActive(false);
+            for (auto& after : afterScreens) after();
         });
         driver_->frames(1);
         return *driver_;
@@ -168,6 +169,8 @@ protected:
 
     // The game state's numbers, set before the screens start.
     std::vector<std::function<void(GameMgr&)>> beforeScreens;
+    // Runs once the screens are built, before their first frame.
+    std::vector<std::function<void()>> afterScreens;
     std::shared_ptr<Archive> archive = std::make_shared<Archive>();
     std::shared_ptr<FakeSdk> sdk = std::make_shared<FakeSdk>();
     FakeAds ads;
