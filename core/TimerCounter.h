@@ -13,6 +13,6 @@ public:
 
 private:
     std::string logTag_;
-    int threshold_; // kept for callers that pass one; not consulted
+    [[maybe_unused]] int threshold_; // kept for callers that pass one; not consulted
     TimeHelper::LocalTime start_;
 };

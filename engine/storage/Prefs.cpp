@@ -130,7 +130,9 @@ void Prefs::load() {
     if (doc.is_discarded()) return setAside("not JSON");
     if (!doc.is_object()) return setAside("not a JSON object");
 
-    for (const auto& [key, entry] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        const std::string& key = item.key();
+        const json& entry = item.value();
         const auto bad = [&](const std::string& why) { setAside("entry " + keyText(key) + " " + why); };
         if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string())
             return bad("is not {\"t\": type, \"v\": value}");

@@ -247,10 +247,10 @@ TEST_F(UiUtilityTest, ShakeJittersTheViewportForItsTimeAndIsNotExtended) {
     EXPECT_TRUE(moved);
     rt.frames(7); // 0.2 s is 12 frames, and a 13th for float rounding
     EXPECT_FALSE(shake->isshakeCamera);
-    EXPECT_EQ(camera->viewport(), engine::Rect(0, 0, 1, 1));
+    EXPECT_EQ(camera->viewport(), (engine::Rect{0, 0, 1, 1}));
     EXPECT_FLOAT_EQ(shake->shakeTime, 0.2f); // ready for the next one
     rt.frames(5);
-    EXPECT_EQ(camera->viewport(), engine::Rect(0, 0, 1, 1));
+    EXPECT_EQ(camera->viewport(), (engine::Rect{0, 0, 1, 1}));
 }
 
 } // namespace

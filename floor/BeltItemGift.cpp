@@ -1,0 +1,12 @@
+#include "floor/BeltItemGift.h"
+
+#include "engine/Runtime.h"
+#include "engine/resources/PoolManager.h"
+#include "floor/Engine.h"
+
+void BeltItemGift::powVelocity(float v) { pushAlongX(v); }
+
+void BeltItemGift::sell() {
+    if (engine) engine->sellItem(6);
+    engine::Runtime::get().pools().despawn(&node());
+}

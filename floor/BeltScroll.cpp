@@ -1,0 +1,378 @@
+#include "floor/BeltScroll.h"
+
+#include <cmath>
+
+#include "core/GameMgr.h"
+#include "engine/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/PoolManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Random.h"
+#include "floor/BeltEngine.h"
+#include "floor/BeltItemBase.h"
+#include "floor/Engine.h"
+#include "floor/FloorLayers.h"
+#include "floor/ScrollMove.h"
+#include "save/EngineInfo.h"
+#include "uikit/screen/DeviceUtil.h"
+
+namespace {
+constexpr int kPreloadSearchSteps = 42;
+} // namespace
+
+void BeltScroll::awake() {
+    inst = this;
+    GameMgr::hooks.unlockEngine = [](int id, int lv) {
+        if (BeltScroll* floor = getInst()) floor->unlockEngine(id, lv);
+    };
+    GameMgr::hooks.updateEngine = [](int id, BeltUpType type) {
+        if (BeltScroll* floor = getInst()) floor->updateEngine(id, type);
+    };
+}
+
+void BeltScroll::onDestroy() {
+    if (inst.get() == this) {
+        inst = nullptr;
+        GameMgr::hooks.unlockEngine = nullptr;
+        GameMgr::hooks.updateEngine = nullptr;
+    }
+}
+
+float BeltScroll::lineY(const Engine& line) { return line.node().position().y; }
+bool BeltScroll::shown(const Engine& line) { return line.node().activeSelf(); }
+
+void BeltScroll::start() {
+    GameMgr* gm = GameMgr::getInst();
+    if (!gm) {
+        engine::Log::error(">>>> BeltScroll: no game state; the floor stays empty");
+        return;
+    }
+    FloorLayers::apply();
+    using CommonWorkFlow::DeviceUtil;
+    const auto& o = engine::Runtime::get().options();
+    screenScale = DeviceUtil::getInst() ? DeviceUtil::getInst()->getScreenScale()
+                                        : DeviceUtil::getScreenScale(o.screenWidth, o.screenHeight);
+    if (screenScale > 1 && DeviceUtil::screenType() != CommonWorkFlow::ScreenType::Screen_Pad) screenScale = 1;
+    flyGoldTr = "Prefabs/UI/flyGold";
+    for (int k = 1; k <= 5; ++k) createPoolTemplate("buff" + std::to_string(k));
+    createPoolTemplate("buff_gift");
+    dragMinY = startY;
+
+    // Line 1 is the player's from the start; a table that does not name it still gets it.
+    const auto& rows = gm->levelData().allData;
+    bool namesLineOne = false;
+    for (const LevelInfo& row : rows) namesLineOne = namesLineOne || row.unlockBeltID == 1;
+    if (!namesLineOne) buildLine(1, 1);
+    for (const LevelInfo& row : rows)
+        if (row.unlockBeltID >= 1 && !allEngines.contains(row.unlockBeltID)) buildLine(row.unlockBeltID, row.level);
+
+    cameraViewMaxEngineID = cameraViewMinEngineID = gm->maxUnlockEngineID;
+    updateShadowPos();
+    engineCount = static_cast<int>(allEngines.size());
+    node().setLocalScale({screenScale, screenScale, 1});
+    dragMaxY = (dragMaxY - 2 * gapH) * screenScale;
+    dragMinY = std::max(dragMinY, 0.0f);
+
+    scrollMove = getComponent<ScrollMove>();
+    const int n = gm->getCanUnlockEngineNum();
+    const float firstY = n < 4 ? 0 : (static_cast<float>(n) - 2.5f) * gapH * screenScale;
+    if (scrollMove) scrollMove->init(dragMinY, dragMaxY, firstY);
+    else checkInCameraView(firstY);
+    startRoutine("hideEngineEarnGold", hideEngineEarnGold());
+}
+
+void BeltScroll::buildLine(int id, int level) {
+    engine::Node* n = engine::Runtime::get().resources().instantiate(engineTr, &node());
+    Engine* line = n ? n->getComponent<Engine>() : nullptr;
+    if (!line) {
+        engine::Log::error(">>>> BeltScroll: line template '" + engineTr + "' has no Engine");
+        return;
+    }
+    // Distinct names let an event item tell which line it currently belongs to.
+    n->setName("engine" + std::to_string(id));
+    n->setPosition({n->position().x, startY + static_cast<float>(id - 1) * gapH, 0});
+    dragMaxY += gapH;
+    line->init(id, level);
+    GameMgr* gm = GameMgr::getInst();
+    if (gm->guideIndex <= 0 && id == 1 && hooks.createGuide) hooks.createGuide(1, n);
+    if (line->isLoading()) ++curLoadingCount;
+    allEngines[id] = line;
+}
+
+void BeltScroll::unlockEngine(int id, int lv) {
+    Engine* line = GetEngine(id);
+    if (!line) return;
+    if (id > 1) {
+        Engine* below = GetEngine(id - 1);
+        if (!below || !below->isUnlock()) return;
+    }
+    line->init(id, lv);
+    if (line->isUnlock()) {
+        if (hooks.createNewBeltEffect) hooks.createNewBeltEffect(id);
+        if (productivityScale > 1) line->setProductivityScale(productivityScale);
+        if (speedScale > 1) line->setSpeedScale(speedScale, true);
+        if (sellScale > 1) line->setSellScale(static_cast<float>(sellScale));
+        if (GameMgr* gm = GameMgr::getInst()) gm->checkNextEngineCanUnlock(id);
+    }
+    updateShadowPos();
+}
+
+void BeltScroll::updateEngine(int id) {
+    if (Engine* line = GetEngine(id)) line->updateUI();
+}
+
+void BeltScroll::updateEngine(int id, BeltUpType type) {
+    if (Engine* line = GetEngine(id)) {
+        line->updateUI();
+        line->updateMechanism(type);
+    }
+}
+
+Engine* BeltScroll::GetEngine(int id) const {
+    auto it = allEngines.find(id);
+    return it == allEngines.end() ? nullptr : it->second;
+}
+
+void BeltScroll::updateShadowPos() {
+    GameMgr* gm = GameMgr::getInst();
+    if (!shadowTr || !gm) return;
+    const engine::Vec3 at = shadowTr->localPosition();
+    shadowTr->setLocalPosition({at.x, startShadowY + gapH * static_cast<float>(gm->getUnlockEngineNum() - 1), at.z});
+}
+
+engine::Node* BeltScroll::getSpecialItem() {
+    auto& pools = engine::Runtime::get().pools();
+    if (curWaitEventType != gameEventType::none) {
+        const gameEventType type = curWaitEventType;
+        engine::Node* item = pools.spawn(beltPoolName("buff" + std::to_string(static_cast<int>(type))));
+        if (auto* base = item ? item->getComponent<BeltItemBase>() : nullptr) base->eventType = type;
+        curWaitEventType = gameEventType::none;
+        return item;
+    }
+    if (havaGiffBuff && engine::Runtime::get().random().rangeInt(0, 100) < 50)
+        return pools.spawn(beltPoolName("buff_gift"));
+    return nullptr;
+}
+
+void BeltScroll::touchAccelerate(float deltaX, engine::Vec2 touchPos) {
+    if (deltaX > 0) {
+        if (!accelerating) {
+            touchPosY = touchPos.y;
+            for (auto& [id, line] : allEngines) {
+                const float y = lineY(*line);
+                if (line->isUnlock() && y - 1.5f < touchPosY && touchPosY < y + 1.0f) {
+                    curAccelerEngine = line;
+                    break;
+                }
+            }
+            if (!curAccelerEngine) return;
+            accelerating = true;
+            GameMgr* gm = GameMgr::getInst();
+            if (hooks.isGuiding && hooks.isGuiding() && gm && gm->guideIndex <= 0 && curAccelerEngine->id == 1) {
+                if (hooks.GADesignEvent) hooks.GADesignEvent("Guide_Drag");
+                if (hooks.removeGuide) hooks.removeGuide();
+            }
+        }
+        allAccelerate = true;
+        const float touchedY = lineY(*curAccelerEngine);
+        for (auto& [id, line] : allEngines) {
+            if (!line->isUnlock() || !shown(*line)) continue;
+            line->beltIn->accelerateSpeed(true, deltaX);
+            engine::Node* effect = touchEffectDir[id].get();
+            if (!effect) {
+                effect = engine::Runtime::get().resources().instantiate(touchEffectTr, &node());
+                touchEffectDir[id] = effect;
+            }
+            if (effect) effect->setPosition({touchPos.x - 0.3f, touchPos.y - touchedY + lineY(*line), 0});
+        }
+        return;
+    }
+    if (allAccelerate) {
+        allAccelerate = false;
+        for (auto& [id, line] : allEngines)
+            if (line->isUnlock() && shown(*line)) line->beltIn->accelerateSpeed(false, deltaX);
+    } else if (curAccelerEngine) {
+        curAccelerEngine->beltIn->accelerateSpeed(false, deltaX);
+    }
+    curAccelerEngine = nullptr;
+    accelerating = false;
+    for (auto& [id, effect] : touchEffectDir)
+        if (effect) effect->destroy();
+    touchEffectDir.clear();
+}
+
+void BeltScroll::forUnlocked(int id, void (*apply)(Engine&, float, bool), float scale, bool flag) {
+    if (id == 0) {
+        for (auto& [lineId, line] : allEngines)
+            if (line->isUnlock()) apply(*line, scale, flag);
+    } else if (Engine* line = GetEngine(id); line && line->isUnlock()) {
+        apply(*line, scale, flag);
+    }
+}
+
+void BeltScroll::setProductivityScale(float scale, int id) {
+    productivityScale = scale;
+    forUnlocked(id, [](Engine& e, float s, bool) { e.setProductivityScale(s); }, scale, false);
+}
+
+void BeltScroll::SetProductivityScaleByBooster(float scale, int id) {
+    if (Engine* line = GetEngine(id); line && line->isUnlock()) line->SetProductivityScaleByBooster(scale);
+}
+
+void BeltScroll::setSpeedScale(float scale, int id, bool twoBelt) {
+    speedScale = scale;
+    forUnlocked(id, [](Engine& e, float s, bool two) { e.setSpeedScale(s, two); }, scale, twoBelt);
+}
+
+void BeltScroll::setSellPriceScale(float scale, int id, bool) {
+    // Single precision on purpose: x3 then x(1/3) must come back where it started.
+    const float product = static_cast<float>(sellScale) * scale;
+    sellScale = static_cast<int>(product);
+    if (sellScale <= 1) sellScale = 1;
+    forUnlocked(id, [](Engine& e, float s, bool) { e.setSellScale(s); }, static_cast<float>(sellScale), false);
+}
+
+void BeltScroll::createPoolTemplate(const std::string& name) {
+    auto& pools = engine::Runtime::get().pools();
+    const std::string poolName = beltPoolName(name);
+    if (pools.hasPool(poolName)) return;
+    const std::string path = "Prefabs/emoji/" + name;
+    pools.createPool(poolName, [path, name](engine::Node* parent) {
+        engine::Node* n = engine::Runtime::get().resources().instantiate(path, parent);
+        if (n) n->setName(name);
+        return n;
+    });
+}
+
+void BeltScroll::createPoolTemplate(const std::string& name, int id, bool outItem) {
+    if (beltMechanismDic.contains(name)) return;
+    // Lines above 40 reuse the items of line 28 under their own names.
+    const std::string path = id <= 40 ? "Prefabs/emoji/" + name
+                             : outItem ? "Prefabs/emoji/emoji28_2"
+                                       : "Prefabs/emoji/emoji28_1";
+    beltMechanismDic[name] = path;
+    poolMechanisms[name];
+}
+
+Mechanism* BeltScroll::getPoolMechanism(const std::string& name, engine::Node* parent) {
+    auto list = poolMechanisms.find(name);
+    if (list == poolMechanisms.end()) {
+        engine::Log::error(">>>> BeltScroll: no item template named '" + name + "'");
+        return nullptr;
+    }
+    tmpLst = &list->second;
+    if (!tmpLst->empty()) {
+        Mechanism* item = tmpLst->front();
+        tmpLst->erase(tmpLst->begin());
+        return item;
+    }
+    engine::Node* n = engine::Runtime::get().resources().instantiate(beltMechanismDic[name], parent);
+    Mechanism* item = n ? n->getComponent<Mechanism>() : nullptr;
+    if (!item) return nullptr;
+    n->setName(name);
+    item->curCout = ++tototalMechanicsCount;
+    return item;
+}
+
+void BeltScroll::addPoolMechanism(const std::string& name, Mechanism* item) {
+    poolMechanisms[name].push_back(item);
+    item->pause();
+    // Far outside every view, one row apart, so parked items never touch.
+    item->node().setPosition({10000, static_cast<float>(item->curCout) * 100, 0});
+}
+
+void BeltScroll::updateAllEngineSellPrice() {
+    for (auto& [id, line] : allEngines)
+        if (line->isUnlock()) line->updateMechanism(BeltUpType::earn);
+}
+
+void BeltScroll::checkInCameraView(float cameraY) {
+    GameMgr* gm = GameMgr::getInst();
+    const int top = gm ? gm->maxUnlockEngineID : 0;
+    for (auto& [id, line] : allEngines) {
+        if (id == top) continue;
+        const float y = lineY(*line);
+        if (inCameraView(y, cameraY)) {
+            if (!shown(*line)) {
+                if (line->isLoading()) ++curLoadingCount;
+                line->node().setActive(true);
+            }
+            if (y > cameraY + 2 * gapH) cameraViewMaxEngineID = id;
+            else if (y < cameraY - 2 * gapH) cameraViewMinEngineID = id;
+        } else if (shown(*line)) {
+            if (loadFinish) {
+                line->node().setActive(false);
+            } else if (!inLoadingView(y, cameraY)) {
+                line->node().setActive(false);
+                if (line->isLoading()) {
+                    --curLoadingCount;
+                    loadNext();
+                }
+            }
+        }
+    }
+}
+
+void BeltScroll::loadNext() {
+    if (curLoadingCount >= maxLoadingCount) return;
+    GameMgr* gm = GameMgr::getInst();
+    const int top = gm ? gm->maxUnlockEngineID : 0;
+    bool upOpen = true, downOpen = true;
+    auto open = [&](int id) {
+        Engine* line = GetEngine(id);
+        return line && id < top ? line : nullptr;
+    };
+    auto tryWarm = [&](Engine* line) {
+        if (shown(*line) || !line->isLoading()) return false;
+        line->node().setActive(true);
+        ++curLoadingCount;
+        return true;
+    };
+    for (int s = 0; s < kPreloadSearchSteps && (upOpen || downOpen); ++s) {
+        if (upOpen) {
+            if (Engine* up = open(cameraViewMaxEngineID + 1 + s)) {
+                if (tryWarm(up)) return;
+            } else {
+                upOpen = false;
+            }
+        }
+        if (downOpen) {
+            if (Engine* down = open(cameraViewMinEngineID - 1 - s)) {
+                if (tryWarm(down)) return;
+            } else {
+                downOpen = false;
+            }
+        }
+    }
+    loadFinish = true;
+}
+
+void BeltScroll::hideByLoaded(Engine* line) {
+    GameMgr* gm = GameMgr::getInst();
+    if (!line || (gm && line->id == gm->maxUnlockEngineID)) return;
+    --curLoadingCount;
+    engine::Camera* camera = engine::Camera::main();
+    const float cameraY = camera ? camera->node().position().y : 0;
+    if (!inCameraView(lineY(*line), cameraY)) line->node().setActive(false);
+    loadNext();
+}
+
+engine::Routine BeltScroll::hideEngineEarnGold() {
+    auto& random = engine::Runtime::get().random();
+    for (;;) {
+        co_await engine::waitSeconds(random.range(0.1f, 0.4f));
+        GameMgr* gm = GameMgr::getInst();
+        if (!gm) continue;
+        hideEarnGold = 0;
+        for (auto& [id, line] : allEngines) {
+            if (id == gm->maxUnlockEngineID || !line->isUnlock() || shown(*line)) continue;
+            if (line->info->productivityLv - line->info->beltLv > 30) continue;
+            const float r = random.range(0.8f, 1.2f);
+            const float share = r * static_cast<float>(line->productivity) / 15.0f;
+            hideEarnGold = hideEarnGold + line->sellPrice * BigInteger(static_cast<int>(share));
+        }
+        gm->addGold(hideEarnGold, true);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/gameEventType.h"
+
+class Engine;
+struct EngineInfo;
+namespace engine {
+class Node;
+}
+
+// Where the floor calls systems that plug in later (line panel, guide,
+// screen manager, event screen, platform helper). Each slot is set by the
+// system that owns the behaviour; an empty slot does nothing.
+struct FloorHooks {
+    // Line panel: show the locked, unlockable or working panel of a line...
+    std::function<void(Engine& line, EngineInfo* info, int openLv)> initUI;
+    // ...and refresh it (every 0.15-0.3 s while the line is shown).
+    std::function<void(Engine& line)> updateUI;
+    // Guide: step 1 points at line 1 until the player swipes it.
+    std::function<void(int step, engine::Node* target)> createGuide;
+    std::function<bool()> isGuiding;
+    std::function<void()> removeGuide;
+    // Platform helper: an analytics design event.
+    std::function<void(const std::string& name)> GADesignEvent;
+    // Screen manager: the banner of a newly unlocked line.
+    std::function<void(int id)> createNewBeltEffect;
+    // Event screen: the offer bar of an event item that was sold.
+    std::function<void(gameEventType type)> showEventBar;
+};

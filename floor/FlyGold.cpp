@@ -1,0 +1,37 @@
+#include "floor/FlyGold.h"
+
+#include "engine/Runtime.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+void FlyGold::awake() {
+    txt = node().getComponentInChildren<engine::Text>(true);
+    rectTransform = getComponent<engine::RectTransform>();
+    if (rectTransform) oriPos = rectTransform->anchoredPosition();
+}
+
+void FlyGold::fly(const std::string& priceStr, std::function<void()> ation, int, int colorType) {
+    if (!rectTransform) return;
+    auto& tweens = engine::Runtime::get().tweens();
+    rectTransform->setAnchoredPosition({642, oriPos.y + 50});
+    if (txt) {
+        txt->setText("+$" + priceStr);
+        txt->setColor(colorType != 0 ? engine::Color{1, 0.28f, 0.28f, 1} : engine::Color::white());
+    }
+    toPos = rectTransform->anchoredPosition().y;
+    topY = toPos + distance;
+    node().setLocalScale({1.65f, 1.65f, 0});
+    tweens.scale(node(), 2.5f, 0.28f).setEase(engine::Ease::OutBack);
+    tweens.value(toPos, topY, delayTime, [this](float y) {
+              toPos = y;
+              rectTransform->setAnchoredPosition({rectTransform->anchoredPosition().x, y});
+          })
+        .setEase(engine::Ease::OutCubic)
+        .setUnscaled()
+        .setTarget(this)
+        .onComplete([this, ation = std::move(ation)] {
+            engine::Runtime::get().tweens().sequence().appendInterval(0.4f).appendCallback(ation).setUnscaled().setTarget(this);
+        });
+}
