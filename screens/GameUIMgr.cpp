@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
+#include "floor/BeltScroll.h"
 #include "platform/PlatformHelper.h"
 #include "screens/PlaceholderPanel.h"
 #include "screens/UILevelUpPanel.h"
@@ -30,6 +31,9 @@ void GameUIMgr::awake() {
     GameMgr::hooks.autoOpenEvaluateUI = [] {
         if (inst) inst->autoOpenEvaluateUI();
     };
+    BeltScroll::hooks.createNewBeltEffect = [](int id) {
+        if (inst) inst->createNewBeltEffect(id);
+    };
 }
 
 void GameUIMgr::onDestroy() {
@@ -37,6 +41,7 @@ void GameUIMgr::onDestroy() {
     GameMgr::hooks.haveWaitEvaluate = nullptr;
     GameMgr::hooks.createEvaluate = nullptr;
     GameMgr::hooks.autoOpenEvaluateUI = nullptr;
+    BeltScroll::hooks.createNewBeltEffect = nullptr;
 }
 
 // The dialogs of a game start, once every object of the scene exists.
