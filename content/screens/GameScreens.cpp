@@ -191,7 +191,7 @@ UILevelUpPanel* buildLevelUpPanel(Node* ui) {
     Text* caption2 = nullptr;
     rewardButton(info, "CollectButton", {-215, -280}, kCollect, caption1);
     rewardButton(info, "AdsButton", {215, -280}, kVideo, caption2);
-    icon(info->find("AdsButton"), "Image", ScreenArt::play("videoIcon", 64), {-150, 56}, 44, Color::white());
+    icon(info->find("AdsButton"), "Image", ScreenArt::play("videoIcon", 64), {-168, 56}, 36, Color::white());
 
     // Components look their widgets up when created, so the tree comes first.
     auto* levelUp = root->addComponent<UILevelUpPanel>();
