@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 // What the game asks of the rewarded-video supervisor: is a video ready, and
 // show one. Until the supervisor is connected (set), the default gateway
@@ -13,6 +14,8 @@ public:
     virtual void ShowADS(int adType, int place, std::function<void()> finished) {
         (void)adType, (void)place, (void)finished;
     }
+    // A reward dialog opened; the name is the kind of dialog ("offLineTip").
+    virtual void ShowAdScene(const std::string& name) { (void)name; }
 
     static AdsGateway& get() { return current ? *current : fallback(); }
     // Not owned; null restores the default.

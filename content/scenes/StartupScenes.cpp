@@ -4,7 +4,7 @@
 #include "content/art/UiParts.h"
 #include "content/floor/FactoryFloor.h"
 #include "content/scenes/LoadErrorNotice.h"
-#include "content/scenes/StatusLabel.h"
+#include "content/screens/GameScreens.h"
 #include "core/GameController.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
@@ -144,12 +144,8 @@ void buildPlay() {
 
     Node* canvas = screenCanvas();
     backdrop(canvas, "Background", kNight);
-    Image* status = panel(canvas, "Status", {0, -90}, {980, 120}, kSlate, {0.5f, 1}, 28);
-    Text* level = label(&status->node(), "Level", "", {-300, 0}, {340, 100}, 56);
-    level->setBold(true);
-    Text* gold = label(&status->node(), "Gold", "", {180, 0}, {560, 100}, 56);
-    status->node().addComponent<StatusLabel>(level, gold);
-    buildVideoWait(canvas);
+    // The wait overlay goes over the screens' dialogs, which ask for it.
+    buildVideoWait(buildGameScreens(nullptr));
 }
 
 } // namespace

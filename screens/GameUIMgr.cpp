@@ -1,0 +1,162 @@
+#include "screens/GameUIMgr.h"
+
+#include <algorithm>
+
+#include "core/AdsGateway.h"
+#include "core/Config.h"
+#include "core/GameDataUtils.h"
+#include "core/GameMgr.h"
+#include "core/LoadingADSPanel.h"
+#include "engine/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Prefs.h"
+#include "floor/BeltScroll.h"
+#include "platform/PlatformHelper.h"
+#include "screens/PlaceholderPanel.h"
+#include "screens/UILevelUpPanel.h"
+
+using engine::Log;
+using engine::Node;
+using engine::Ref;
+
+void GameUIMgr::awake() {
+    inst = this;
+    // The play-time counter of the game state asks for the rating prompt through these.
+    GameMgr::hooks.haveWaitEvaluate = [] { return inst && inst->haveWaitEvaluate; };
+    GameMgr::hooks.createEvaluate = [] {
+        if (inst) inst->createEvaluate();
+    };
+    GameMgr::hooks.autoOpenEvaluateUI = [] {
+        if (inst) inst->autoOpenEvaluateUI();
+    };
+    BeltScroll::hooks.createNewBeltEffect = [](int id) {
+        if (inst) inst->createNewBeltEffect(id);
+    };
+}
+
+void GameUIMgr::onDestroy() {
+    if (inst.get() != this) return;
+    GameMgr::hooks.haveWaitEvaluate = nullptr;
+    GameMgr::hooks.createEvaluate = nullptr;
+    GameMgr::hooks.autoOpenEvaluateUI = nullptr;
+    BeltScroll::hooks.createNewBeltEffect = nullptr;
+}
+
+// The dialogs of a game start, once every object of the scene exists.
+void GameUIMgr::start() {
+    if (!loadingAdsPanel) loadingAdsPanel = node().getComponentInChildren<LoadingADSPanel>(true);
+    if (engine::Runtime::get().prefs().getInt("languageID", -1) == -1) openLanguageUI(true);
+    GameMgr* game = GameMgr::getInst();
+    PlatformHelper* helper = PlatformHelper::getInst();
+    if (game && helper && helper->isEU() && !game->secretAgree) {
+        game->scheduler().Schedule(
+            [self = Ref<GameUIMgr>(this)] {
+                if (self) self->openSecret(true);
+            },
+            0.1f);
+    } else {
+        showOfflineEarn(true);
+    }
+}
+
+Node* GameUIMgr::createPanel(const char* path) {
+    Node* panel = engine::Runtime::get().resources().instantiate(path, &node(), false);
+    if (!panel) Log::error(std::string(">>>> screen panel template missing: ") + path);
+    return panel;
+}
+
+void GameUIMgr::openLanguageUI(bool isStart) {
+    Node* panel = createPanel(kLanguagePanelPath);
+    // On the first launch the panel's set-up picks the device language; the
+    // player never sees it, because it goes at the end of this frame.
+    if (panel && isStart) panel->destroy();
+}
+
+void GameUIMgr::openSecret(bool isGameStart) {
+    Node* panel = createPanel(kSecretPath);
+    if (!panel) return;
+    auto* consent = panel->getComponent<PlaceholderPanel>();
+    if (!consent) {
+        Log::error(">>>> the privacy consent template has no consent dialog");
+        return;
+    }
+    consent->showStart([self = Ref<GameUIMgr>(this), panel = Ref<Node>(panel), isGameStart] {
+        if (isGameStart && self) self->showOfflineEarn(true);
+        if (GameMgr* game = GameMgr::getInst()) game->secretAgree = true;
+        if (panel) panel->destroy();
+    });
+}
+
+void GameUIMgr::openSetUI() { createPanel(kSetUIPath); }
+
+void GameUIMgr::showOfflineEarn(bool /*isGameStart*/) {
+    GameMgr* game = GameMgr::getInst();
+    if (!game || game->offLineSecond < Config::offlineEarnSecond) return;
+    const int beyondCap = std::max(0, game->offLineSecond - kOfflineCapSeconds);
+    openTip(TipType::offLineTip, nullptr, game->offLineBuffSecond - beyondCap);
+    game->offLineSecond = 0;
+    game->offLineBuffSecond = 0;
+}
+
+void GameUIMgr::openTip(TipType type, TipCallback callBack, int tipInt, const std::string& /*tipStr*/) {
+    AdsGateway::get().ShowAdScene(std::string(tipTypeName(type)));
+    switch (type) {
+    case TipType::lvUpTip:
+        if (uILevelUpPanel) {
+            uILevelUpPanel->node().setActive(true);
+            uILevelUpPanel->OnShow(tipInt);
+        }
+        break;
+    case TipType::offLineTip:
+        if (slots.offlinePanelOnShow) slots.offlinePanelOnShow(tipInt);
+        break;
+    case TipType::eventStatueTip:
+        if (slots.sunBuffPanelOnShow) slots.sunBuffPanelOnShow(tipInt);
+        break;
+    default:
+        // Without the general tip dialog these tips are dropped.
+        if (slots.tipUIOpenTip) slots.tipUIOpenTip(type, std::move(callBack), tipInt);
+        break;
+    }
+}
+
+void GameUIMgr::OpenUITipPanel(TipType eventType, CommonWorkFlow::Callback<> _callBack) {
+    if (slots.uiTipPanelOnShow) slots.uiTipPanelOnShow(eventType, std::move(_callBack));
+}
+
+void GameUIMgr::autoOpenEvaluateUI() {
+    const GameMgr* game = GameMgr::getInst();
+    if (!game || game->rejectEvaluateNum > 5 || evaluatePanelUIClone || game->isEvaluate) return;
+    if (game->playTime >= Config::startEvaluateTime)
+        createEvaluate();
+    else
+        haveWaitEvaluate = true; // the play-time counter opens it at two minutes
+}
+
+void GameUIMgr::autoOpenEvaluateUIWait() {
+    if (haveWaitEvaluate) createEvaluate();
+}
+
+void GameUIMgr::createEvaluate() {
+    haveWaitEvaluate = false;
+    GameMgr* game = GameMgr::getInst();
+    if (!game || evaluatePanelUIClone) return;
+    const std::string today = GameDataUtils::getCurDayString();
+    if (today == game->preAutoOpenEvaluateTime) return;
+    // Rating needs the store page; without a network a later request today may still open it.
+    if (engine::Runtime::get().device().reachability() == engine::NetworkReachability::NotReachable) return;
+    Node* panel = createPanel(kEvaluatePath);
+    if (!panel) return;
+    evaluatePanelUIClone = panel;
+    game->preAutoOpenEvaluateTime = today;
+}
+
+bool GameUIMgr::havaTip() const { return slots.tipUIHavaTip && slots.tipUIHavaTip(); }
+
+void GameUIMgr::createNewBeltEffect(int id) {
+    if (openNewBeltEffectPre.empty()) return;
+    Node* effect = createPanel(openNewBeltEffectPre.c_str());
+    if (effect && slots.newBeltEffectInit) slots.newBeltEffectInit(effect, id);
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "screens/TipType.h"
+#include "uikit/Callback.h"
+
+class LoadingADSPanel;
+class TopPanelUI;
+class UILevelUpPanel;
+
+// The screen-level UI of the game scene: it holds the top bar and the dialogs
+// placed in the scene, routes tip requests to the dialog for their kind,
+// creates the transient panels from their templates and runs the dialogs of
+// the game start (language, privacy consent, offline earnings).
+class GameUIMgr : public engine::Component {
+public:
+    using TipCallback = std::function<void(int)>;
+
+    // Templates of the transient panels, created under this node.
+    static constexpr const char* kLanguagePanelPath = "Prefabs/UI/languagePanelUI";
+    static constexpr const char* kSecretPath = "Prefabs/UI/secretUI";
+    static constexpr const char* kSetUIPath = "Prefabs/UI/setUI";
+    static constexpr const char* kEvaluatePath = "Prefabs/UI/EvaluatePanel";
+    // Absence beyond this many seconds earns nothing.
+    static constexpr int kOfflineCapSeconds = 28400;
+
+    static GameUIMgr* getInst() { return inst.get(); }
+
+    // The scene's dialogs that are not built as classes yet reach the screen
+    // manager through these slots; each is set by the dialog that owns the
+    // behaviour, and an empty slot drops the request.
+    struct Slots {
+        // tipUI.openTip and its havaTip flag: the general tip dialog.
+        std::function<void(TipType, TipCallback, int tipInt)> tipUIOpenTip;
+        std::function<bool()> tipUIHavaTip;
+        // uIOfflinePanel.OnShow and uISunBuffPanel.OnShow, each after activating its panel.
+        std::function<void(int ticks)> offlinePanelOnShow;
+        std::function<void(int ticks)> sunBuffPanelOnShow;
+        // _uiTipPanel.OnShow, after activating it.
+        std::function<void(TipType, CommonWorkFlow::Callback<>)> uiTipPanelOnShow;
+        // The tutorial hand (guide): isGuiding, createGuide, removeGuide.
+        std::function<bool()> guideIsGuiding;
+        std::function<void(int index, engine::Node* parentTR)> guideCreateGuide;
+        std::function<void()> guideRemoveGuide;
+        // The celebration component's init on a fresh copy of openNewBeltEffectPre.
+        std::function<void(engine::Node* effect, int id)> newBeltEffectInit;
+    };
+    inline static Slots slots;
+
+    // --- operations
+    void openTip(TipType type, TipCallback callBack, int tipInt = 0, const std::string& tipStr = "");
+    void OpenUITipPanel(TipType eventType, CommonWorkFlow::Callback<> _callBack);
+    void showOfflineEarn(bool isGameStart = false);
+    void openSecret(bool isGameStart);
+    void openSetUI();
+    void openLanguageUI(bool isStart = false);
+    void autoOpenEvaluateUI();
+    void autoOpenEvaluateUIWait();
+    void createEvaluate();
+    bool havaTip() const;
+    void createNewBeltEffect(int id);
+
+    // --- fields set in the scene
+    engine::Ref<TopPanelUI> topPanelUI;
+    // Resource path of the new-line celebration template; empty: none yet.
+    std::string openNewBeltEffectPre;
+    // The rewarded-video wait overlay; when the scene sets none, the one under this node.
+    engine::Ref<LoadingADSPanel> loadingAdsPanel;
+    engine::Ref<UILevelUpPanel> uILevelUpPanel;
+
+    engine::Ref<engine::Node> evaluatePanelUIClone;
+    bool haveWaitEvaluate = false;
+    std::vector<std::shared_ptr<const engine::Sprite>> resetLevelSprite;
+    bool isInOfflinePanel = false;
+    std::vector<std::shared_ptr<const engine::Sprite>> boosterSprite;
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    engine::Node* createPanel(const char* path);
+
+    inline static engine::Ref<GameUIMgr> inst;
+};
