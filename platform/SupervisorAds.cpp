@@ -13,3 +13,5 @@ bool SupervisorAds::HasVideoADS() { return supervisor_.HasVideoADS(); }
 void SupervisorAds::ShowADS(int adType, int place, std::function<void()> finished) {
     supervisor_.ShowADS(adType, place, std::move(finished));
 }
+
+void SupervisorAds::ShowAdScene(const std::string& name) { supervisor_.ShowAdScene(name); }

@@ -141,9 +141,6 @@ void buildPlay() {
     MusicControl::loadClips(ResPath::AssetsDir() / "sounds");
     MusicControl::create();
     buildFactoryFloor(nullptr);
-
-    Node* canvas = screenCanvas();
-    backdrop(canvas, "Background", kNight);
     // The wait overlay goes over the screens' dialogs, which ask for it.
     buildVideoWait(buildGameScreens(nullptr));
 }
