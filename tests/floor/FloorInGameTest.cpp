@@ -3,33 +3,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "config/BuildSettings.h"
-#include "content/scenes/StartupScenes.h"
 #include "core/GameMgr.h"
 #include "floor/BeltScroll.h"
 #include "floor/Engine.h"
-#include "platform/DesktopPlatform.h"
-#include "tests/engine/storage/TempDataDir.h"
 #include "tests/support/Driver.h"
+#include "tests/support/ShippedGame.h"
 
 namespace {
-
-engine::RuntimeOptions options(const testsupport::TempDataDir& data) {
-    engine::RuntimeOptions o = data.options();
-    o.assetsDir = BELTWORKS_BUILD_ASSETS_DIR;
-    return o;
-}
-
-void boot(engine::Runtime& rt) {
-    DesktopPlatform::boot(rt, DesktopSdkSettings{}, false);
-    StartupScenes::boot(rt);
-}
 
 // The shipped game, as `beltworks sim` plays it: the first line waits for a
 // swipe, and a swipe across it makes it produce and sell.
 TEST(FloorInGame, TheFirstLineWaitsForASwipeThenSells) {
+    shippedgame::PlatformScope platform;
     testsupport::TempDataDir data;
-    support::Driver driver(options(data), boot);
+    support::Driver driver(shippedgame::options(data), shippedgame::boot);
     for (int frames = 0; !(BeltScroll::getInst() && BeltScroll::getInst()->allEngines.count(1)) && frames < 600; ++frames)
         driver.frames(1);
     ASSERT_NE(BeltScroll::getInst(), nullptr);

@@ -6,28 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/BuildSettings.h"
-#include "content/scenes/StartupScenes.h"
 #include "core/GameMgr.h"
-#include "platform/DesktopPlatform.h"
-#include "tests/engine/storage/TempDataDir.h"
 #include "tests/support/Driver.h"
+#include "tests/support/ShippedGame.h"
 
 namespace {
 
 // The whole game as `beltworks sim` boots it, on one data directory across launches.
 class AnalyticsSession : public ::testing::Test {
 protected:
-    static engine::RuntimeOptions options(const testsupport::TempDataDir& data) {
-        engine::RuntimeOptions o = data.options();
-        o.assetsDir = BELTWORKS_BUILD_ASSETS_DIR;
-        return o;
-    }
-    static void boot(engine::Runtime& rt) {
-        DesktopPlatform::boot(rt, DesktopSdkSettings{}, false);
-        StartupScenes::boot(rt);
-    }
-
     void toPlay() {
         for (int frames = 0; !GameMgr::getInst() && frames < 600; ++frames) driver.frames(1);
         ASSERT_NE(GameMgr::getInst(), nullptr);
@@ -39,8 +26,9 @@ protected:
         return out;
     }
 
+    shippedgame::PlatformScope platform; // outlives the driver
     testsupport::TempDataDir data;
-    support::Driver driver{options(data), boot};
+    support::Driver driver{shippedgame::options(data), shippedgame::boot};
 };
 
 TEST_F(AnalyticsSession, AReturningPlayerPastTheTutorialReportsTheLoginDay) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/RecordingSdk.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -55,22 +57,6 @@ TEST(PlatformBuckets, LineBuckets) {
     for (auto [line, bucket] : cases) EXPECT_EQ(PlatformHelper::lineBucket(line), bucket) << line;
 }
 
-// Records what the helper asks of the SDK.
-class RecordingSdk : public NativeSdk {
-public:
-    void cc(const std::string&) override {}
-    void cf(const std::string&) override {}
-    void hh(const std::string& text) override { attribution.push_back(text); }
-    void showConsent() override {}
-    void ii() override {}
-    void jj() override {}
-    bool kk() override { return false; }
-    std::string de() override { return {}; }
-    std::string isEU() override { return euAnswer; }
-
-    std::vector<std::string> attribution;
-    std::string euAnswer = "0";
-};
 
 // The play scene's order: the helper first, then the game state; events land in a file we read.
 class PlatformHelperTest : public coretest::GameMgrFixture {

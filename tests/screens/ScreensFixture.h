@@ -28,26 +28,11 @@
 #include "screens/GameUIMgr.h"
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
+#include "tests/platform/RecordingSdk.h"
 #include "tests/support/Driver.h"
 
 namespace screenstest {
 
-// Answers the EU question and keeps the attribution events.
-class FakeSdk : public NativeSdk {
-public:
-    void cc(const std::string&) override {}
-    void cf(const std::string&) override {}
-    void hh(const std::string& text) override { attribution.push_back(text); }
-    void showConsent() override {}
-    void ii() override {}
-    void jj() override {}
-    bool kk() override { return false; }
-    std::string de() override { return {}; }
-    std::string isEU() override { return euAnswer; }
-
-    std::vector<std::string> attribution;
-    std::string euAnswer = "0";
-};
 
 // A supervisor whose videos are ready on demand and end when the test says so.
 class FakeAds : public AdsGateway {
@@ -172,7 +157,7 @@ protected:
     // Runs once the screens are built, before their first frame.
     std::vector<std::function<void()>> afterScreens;
     std::shared_ptr<Archive> archive = std::make_shared<Archive>();
-    std::shared_ptr<FakeSdk> sdk = std::make_shared<FakeSdk>();
+    std::shared_ptr<RecordingSdk> sdk = std::make_shared<RecordingSdk>();
     FakeAds ads;
 
     static constexpr const char* kTop = "GameUIMgr/topPanelUI";

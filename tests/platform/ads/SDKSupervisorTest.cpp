@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/RecordingSdk.h"
+
 #include <ctime>
 
 #include "AdTestSupport.h"
@@ -19,23 +21,6 @@ using nlohmann::json;
 
 namespace {
 
-// Records every call the supervisor makes on the SDK.
-class FakeSdk : public NativeSdk {
-public:
-    void cc(const std::string& a) override { calls.push_back("cc " + a); }
-    void cf(const std::string& a) override { calls.push_back("cf " + a); }
-    void hh(const std::string& a) override { calls.push_back("hh " + a); }
-    void showConsent() override { calls.push_back("showConsent"); }
-    void ii() override { calls.push_back("ii"); }
-    void jj() override { calls.push_back("jj"); }
-    bool kk() override { return testMode; }
-    std::string de() override { return deviceId; }
-    std::string isEU() override { return "0"; }
-
-    std::vector<std::string> calls;
-    bool testMode = false;
-    std::string deviceId = "sdk-device";
-};
 
 class FakeAnalytics : public AnalyticsClient {
 public:
@@ -98,8 +83,8 @@ protected:
     engine::Prefs& prefs() { return rt->prefs(); }
 
     adtest::TempDir dir;
-    std::shared_ptr<FakeSdk> fake = std::make_shared<FakeSdk>();
-    FakeSdk& sdk = *fake;
+    std::shared_ptr<RecordingSdk> fake = std::make_shared<RecordingSdk>();
+    RecordingSdk& sdk = *fake;
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
     std::string& dimension = analytics->dimension;
     std::vector<std::string>& events = analytics->events;
