@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/storage/TempDataDir.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +21,7 @@ const std::string kSecretKey = "0123456789abcdef0123456789abcdef01234567";
 class AnalyticsClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "beltworks-analytics";
+        dir_ = testsupport::uniqueTempPath("analytics");
         std::filesystem::remove_all(dir_);
         previousSink_ = engine::Log::setSink([this](engine::Log::Level, std::string_view line) { log_ += std::string(line) + "\n"; });
     }

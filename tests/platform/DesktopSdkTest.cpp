@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/storage/TempDataDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -19,7 +21,7 @@ inline void PrintTo(const AdMessage& m, std::ostream* os) { *os << m.toJson(); }
 namespace {
 
 std::filesystem::path freshDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("beltworks-" + name);
+    const auto dir = testsupport::uniqueTempPath(name);
     std::filesystem::remove_all(dir);
     return dir;
 }

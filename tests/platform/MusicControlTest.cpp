@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/storage/TempDataDir.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,7 +23,7 @@ const std::filesystem::path kSounds = std::filesystem::path(__FILE__).parent_pat
 class MusicControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "beltworks-music";
+        dir_ = testsupport::uniqueTempPath("music");
         std::filesystem::remove_all(dir_);
         boot();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/storage/TempDataDir.h"
+
 #include "tests/platform/RecordingSdk.h"
 
 #include <filesystem>
@@ -62,7 +64,7 @@ TEST(PlatformBuckets, LineBuckets) {
 class PlatformHelperTest : public coretest::GameMgrFixture {
 protected:
     PlatformHelperTest() {
-        dir_ = std::filesystem::temp_directory_path() / "beltworks-platform-helper";
+        dir_ = testsupport::uniqueTempPath("platform-helper");
         std::filesystem::remove_all(dir_);
         analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
         AnalyticsClient::install(analytics_);

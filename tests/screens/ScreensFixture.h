@@ -28,6 +28,7 @@
 #include "screens/GameUIMgr.h"
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
+#include "tests/engine/storage/TempDataDir.h"
 #include "tests/platform/RecordingSdk.h"
 #include "tests/support/Driver.h"
 
@@ -67,8 +68,7 @@ protected:
         GameUIMgr::slots = {};
         UILevelUpPanel::offLineGold = nullptr;
         PlatformHelper::hooks() = {};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("beltworks-screens-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testsupport::uniqueTempPath("screens");
         std::filesystem::remove_all(dir_);
         analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
         AnalyticsClient::install(analytics_);

@@ -12,16 +12,19 @@
 
 namespace testsupport {
 
+// A folder name under the system temp folder that no other test process
+// uses: CTest runs test cases side by side.
+inline std::filesystem::path uniqueTempPath(const std::string& name) {
+    static std::atomic<int> counter{0};
+    return std::filesystem::temp_directory_path() /
+           ("beltworks-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
 // A fresh data directory under the system temp folder, removed with the object.
 struct TempDataDir {
     std::filesystem::path path;
 
-    TempDataDir() {
-        static std::atomic<int> counter{0};
-        path = std::filesystem::temp_directory_path() /
-               ("beltworks-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-    }
+    TempDataDir() : path(uniqueTempPath("test")) { std::filesystem::remove_all(path); }
     ~TempDataDir() {
         std::error_code ec;
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
