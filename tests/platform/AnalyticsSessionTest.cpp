@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/GameMgr.h"
+#include "tests/platform/AnalyticsLog.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ShippedGame.h"
 
@@ -19,12 +17,7 @@ protected:
         for (int frames = 0; !GameMgr::getInst() && frames < 600; ++frames) driver.frames(1);
         ASSERT_NE(GameMgr::getInst(), nullptr);
     }
-    std::vector<std::string> events() const {
-        std::vector<std::string> out;
-        std::ifstream in(data.path / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line).value("event", ""));
-        return out;
-    }
+    std::vector<std::string> events() { return AnalyticsLog().newEvents(data.path / "analytics.jsonl"); }
 
     shippedgame::PlatformScope platform; // outlives the driver
     testsupport::TempDataDir data;

@@ -2,6 +2,7 @@
 
 #include "tests/engine/storage/TempDataDir.h"
 
+#include "tests/platform/AnalyticsLog.h"
 #include "tests/platform/RecordingSdk.h"
 
 #include <filesystem>
@@ -91,13 +92,7 @@ protected:
     }
     // Event names written since the last call.
     std::vector<std::string> sent() {
-        std::vector<std::string> names;
-        std::ifstream in(analytics_->eventsFile());
-        std::size_t n = 0;
-        for (std::string line; std::getline(in, line); ++n)
-            if (n >= seen_) names.push_back(nlohmann::json::parse(line)["event"]);
-        seen_ = n;
-        return names;
+        return analyticsLog_.newEvents(analytics_->eventsFile());
     }
     std::string lastDimension() {
         std::ifstream in(analytics_->eventsFile());
@@ -110,7 +105,7 @@ protected:
     std::filesystem::path dir_;
     std::shared_ptr<JsonlAnalyticsClient> analytics_;
     PlatformHelper* helper_ = nullptr;
-    std::size_t seen_ = 0;
+    AnalyticsLog analyticsLog_;
 };
 
 TEST_F(PlatformHelperTest, FilteredAndUnfilteredEventsFollowTheTutorialStep) {

@@ -29,6 +29,7 @@
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
 #include "tests/engine/storage/TempDataDir.h"
+#include "tests/platform/AnalyticsLog.h"
 #include "tests/platform/RecordingSdk.h"
 #include "tests/support/Driver.h"
 
@@ -143,13 +144,7 @@ protected:
     }
     // Design events sent since the last call.
     std::vector<std::string> sentEvents() {
-        std::vector<std::string> names;
-        std::ifstream in(analytics_->eventsFile());
-        std::size_t n = 0;
-        for (std::string line; std::getline(in, line); ++n)
-            if (n >= seen_) names.push_back(nlohmann::json::parse(line)["event"]);
-        seen_ = n;
-        return names;
+        return analyticsLog_.newEvents(analytics_->eventsFile());
     }
 
     // The game state's numbers, set before the screens start.
@@ -167,7 +162,7 @@ private:
     std::unique_ptr<support::Driver> driver_;
     std::filesystem::path dir_;
     std::shared_ptr<JsonlAnalyticsClient> analytics_;
-    std::size_t seen_ = 0;
+    AnalyticsLog analyticsLog_;
 };
 
 } // namespace screenstest
