@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/art/ShapeArt.h"
+#include "content/floor/PanelPrefabs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -203,6 +204,7 @@ Node* buildLine(Node* parent) {
     auto* canvas = panel->addComponent<Canvas>();
     canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
     panel->addComponent<RectTransform>()->setSizeDelta({1080, 160});
+    buildLinePanel(panel);
 
     eg->beltIn = beltIn;
     eg->beltOut = beltOut;
@@ -280,6 +282,7 @@ Node* touchEffect(Node* parent) {
 
 void registerFloorPrefabs(Resources& resources) {
     if (resources.hasPrefab("Prefabs/Floor/engine")) return;
+    registerPanelPrefabs(resources);
     resources.registerPrefab("Prefabs/Floor/engine", buildLine);
     for (int id = 1; id <= 40; ++id) {
         const std::string base = "Prefabs/emoji/emoji" + std::to_string(id);
