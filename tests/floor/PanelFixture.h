@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/floor/FactoryFloor.h"
 #include "content/screens/GameScreens.h"
@@ -23,6 +25,9 @@
 #include "floor/Engine.h"
 #include "floor/EngineUI.h"
 #include "floor/OneUpUI.h"
+#include "floor/PanelLook.h"
+#include "engine/ui/Image.h"
+#include "platform/JsonlAnalyticsClient.h"
 #include "platform/PlatformHelper.h"
 #include "save/EngineInfo.h"
 #include "screens/GameUIMgr.h"
@@ -48,12 +53,15 @@ protected:
         std::filesystem::remove_all(dir_);
         AdsGateway::set(&ads);
         NativeSdk::install(sdk); // not in the EU: no privacy dialog over the floor
+        analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
+        AnalyticsClient::install(analytics_);
         archive->birthDay = "20240310";
     }
     ~PanelFixture() override {
         driver_.reset();
         AdsGateway::set(nullptr);
         NativeSdk::install(nullptr);
+        AnalyticsClient::install(nullptr);
         GameMgr::hooks = {};
         BeltScroll::hooks = {};
         GameUIMgr::slots = {};
@@ -69,6 +77,7 @@ protected:
     }
 
     support::Driver& boot(int lines = 8) {
+        driver_.reset(); // one runtime at a time
         engine::RuntimeOptions options;
         options.seed = 7;
         options.headless = true;
@@ -128,6 +137,17 @@ protected:
         return b && b->interactable() && n->activeInHierarchy();
     }
 
+    // Design events sent since the last call (sent once the tutorial is past step 4).
+    std::vector<std::string> sentEvents() {
+        std::vector<std::string> names;
+        std::ifstream in(analytics_->eventsFile());
+        std::size_t n = 0;
+        for (std::string row; std::getline(in, row); ++n)
+            if (n >= seen_) names.push_back(nlohmann::json::parse(row)["event"]);
+        seen_ = n;
+        return names;
+    }
+
     std::vector<std::function<void(GameMgr&)>> beforeFloor;
     std::shared_ptr<Archive> archive = std::make_shared<Archive>();
     screenstest::FakeAds ads;
@@ -136,6 +156,8 @@ protected:
 private:
     std::unique_ptr<support::Driver> driver_;
     std::filesystem::path dir_;
+    std::shared_ptr<JsonlAnalyticsClient> analytics_;
+    std::size_t seen_ = 0;
 };
 
 } // namespace paneltest
