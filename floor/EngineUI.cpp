@@ -326,7 +326,12 @@ void EngineUI::LossEnergyByFull() {
         isLossEnergyByFull = false;
     }
     // The grade stays as it was: a full bar keeps its boost while it drains.
-    if (energyImage) energyImage->setFillAmount(std::max(currentEnergy, 0.0f));
+    // A super acceleration shows the bar full, so its fill is left to that.
+    if (energyImage && !superAccelerating()) energyImage->setFillAmount(std::max(currentEnergy, 0.0f));
+}
+
+bool EngineUI::superAccelerating() {
+    return BeltScroll::hooks.isSupperAccelerate && BeltScroll::hooks.isSupperAccelerate();
 }
 
 void EngineUI::applyGrade(int grade) {
@@ -341,7 +346,7 @@ void EngineUI::applyGrade(int grade) {
 }
 
 void EngineUI::ReturnEnergyMulti() {
-    if (BeltScroll::hooks.isSupperAccelerate && BeltScroll::hooks.isSupperAccelerate()) {
+    if (superAccelerating()) {
         if (engine) {
             engine->boosterMulti = 100;
             if (engine->beltOut) engine->beltOut->SetEnergyVelocity(1);

@@ -101,6 +101,7 @@ private:
     void setNeedle(float degrees);
     void swingBack(float dt);
     void applyGrade(int grade);
+    static bool superAccelerating();
     void placeExtraButton(engine::Button* button);
     void endGuide();
     void destroyLayout(engine::Ref<engine::Node>& tr);
