@@ -88,6 +88,29 @@ TEST_F(BeltUnLockUITest, OpensByLevelOnly) {
     EXPECT_TRUE(shown("GameUIMgr/openNewBeltEffect"));
 }
 
+// The tutorial's last steps run on line 2's offer: point at it, then start the first random event.
+TEST_F(BeltUnLockUITest, TutorialUnlockOfTheSecondLine) {
+    offer(2, 2);
+    std::vector<int> steps;
+    bool guiding = false;
+    float eventIn = 0;
+    BeltScroll::hooks.createGuide = [&](int step, engine::Node* target) {
+        steps.push_back(step);
+        EXPECT_EQ(target, &line(2).node());
+        guiding = true;
+    };
+    BeltScroll::hooks.isGuiding = [&] { return guiding; };
+    BeltScroll::hooks.removeGuide = [&] { guiding = false; };
+    BeltScroll::hooks.startEventTime = [&](float s) { eventIn = s; };
+    driver().seconds(0.6);
+    EXPECT_EQ(steps, std::vector<int>{4});
+    game().guideIndex = 3;
+    driver().tap(offerPath(2) + "/moneyBtn");
+    EXPECT_FALSE(guiding);
+    EXPECT_EQ(eventIn, 15);
+    EXPECT_EQ(game().getEngineInfo(2)->state, 2);
+}
+
 TEST_F(BeltUnLockUITest, BannerShowsTheLinesProduct) {
     EXPECT_EQ(OpenNewBeltEffectUI::productPath(40), "Prefabs/emoji/emoji40_2");
     EXPECT_EQ(OpenNewBeltEffectUI::productPath(45), "Prefabs/emoji/emoji28_2");

@@ -154,6 +154,39 @@ TEST_F(EngineUITest, ResetButtonAndBadge) {
     EXPECT_TRUE(shown(panelPath(1) + "/upBtnTr/resetLevelImage"));
 }
 
+// The first player's booster guide: shown at the tutorial's booster step, gone 6 s after the first press.
+TEST_F(EngineUITest, BoosterGuideForTheFirstPlayer) {
+    beforeFloor.push_back([](GameMgr& gm) { gm.isNewPlayer = true; });
+    boot();
+    const std::string guide = panelPath(1) + "/Booster/Guide";
+    ASSERT_TRUE(game().isNewPlayer);
+    driver().seconds(1.1);
+    EXPECT_FALSE(shown(guide)) << "waits for the tutorial's booster step";
+    game().guideIndex = 2;
+    driver().seconds(1.1);
+    ASSERT_TRUE(shown(guide));
+    EXPECT_EQ(text(guide + "/Descript"), "Hold the button to charge the booster!");
+    EXPECT_FALSE(game().isNewPlayer);
+    driver().press(boosterButton(1));
+    driver().release(boosterButton(1));
+    driver().seconds(5.8);
+    EXPECT_TRUE(shown(guide));
+    driver().seconds(0.3);
+    EXPECT_FALSE(shown(guide));
+}
+
+TEST_F(EngineUITest, NoBoosterGuideOnceASecondLineWorks) {
+    unlocked({1, 2});
+    beforeFloor.push_back([](GameMgr& gm) {
+        gm.guideIndex = 2;
+        gm.isNewPlayer = true;
+    });
+    boot();
+    driver().seconds(2.1);
+    EXPECT_FALSE(shown(panelPath(1) + "/Booster/Guide"));
+    EXPECT_FALSE(game().isNewPlayer);
+}
+
 TEST_F(EngineUITest, LabelsFollowTheLanguage) {
     unlocked({1, 2, 3});
     boot();
