@@ -22,6 +22,7 @@
 #include "floor/OneUpUI.h"
 #include "floor/PanelLook.h"
 #include "platform/PlatformHelper.h"
+#include "platform/SDKSupervisor.h"
 #include "save/EngineInfo.h"
 #include "screens/ButtonClick.h"
 #include "screens/GameUIMgr.h"
@@ -249,12 +250,12 @@ void EngineUI::OnBoosterButtonDown() {
     const std::string line = std::to_string(info->id);
     if (info->isUnlockBoosterButton) {
         isPress = true;
-        designEvent("ButtonSpeed" + line + "_Click");
+        SDKSupervisor::GADesignEvent_NoKey("ButtonSpeed" + line + "_Click"); // counted during the tutorial too
         return;
     }
     nudge(boosterAdsImage, -kMarkerPress);
     markerDown_ = true;
-    designEvent("ButtonSpeed" + line + "_ADsClick");
+    SDKSupervisor::GADesignEvent_NoKey("ButtonSpeed" + line + "_ADsClick");
     AdsGateway& ads = AdsGateway::get();
     if (!ads.HasVideoADS()) return;
     ads.ShowADS(2, kAdPlaceBooster, [self = engine::Ref<EngineUI>(this)] {

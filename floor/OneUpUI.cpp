@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "floor/BeltScroll.h"
 #include "floor/PanelLook.h"
+#include "platform/PlatformHelper.h"
 #include "screens/ButtonClick.h"
 
 namespace {
@@ -82,7 +83,7 @@ void OneUpUI::onUpClick() {
     const auto& hooks = BeltScroll::hooks;
     if (isGuideGroup() && gm->guideIndex == 1 && hooks.isGuiding && hooks.isGuiding()) {
         if (hooks.removeGuide) hooks.removeGuide();
-        if (hooks.GADesignEvent) hooks.GADesignEvent("Guide_LineLvUp");
+        if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GADesignEvent("Guide_LineLvUp");
     }
 }
 

@@ -198,7 +198,7 @@ Node* buildLine(Node* parent) {
     picture(out, "Sale", art().box, {G::sellX, slopeY(G::sellX) + 0.3f}, {0.04f, 0.6f}, Color::rgb(0xF4D03F, 0.6f), 1);
 
     // The panel: a world-space canvas whose UI units are 1/200 of a world unit.
-    Node* panel = Node::create("Panel", line);
+    Node* panel = Node::create("engineUI", line);
     panel->setLocalPosition({0.5f, -0.55f, 0});
     panel->setLocalScale({0.005f, 0.005f, 1});
     auto* canvas = panel->addComponent<Canvas>();

@@ -5,7 +5,7 @@ class Node;
 class Resources;
 } // namespace engine
 
-// The line panel's widgets, built into a line template's world-space "Panel"
+// The line panel's widgets, built into a line template's world-space "engineUI"
 // canvas (UI units of 1/200 world unit, the panel centred under the line's
 // first belt): three upgrade groups on the left, the ad-upgrade and reset
 // buttons, and the booster dial on the right under the rising belt.

@@ -138,8 +138,10 @@ TEST_F(OneUpUITest, GuideStepTwoOnTheFirstBeltUpgrade) {
     game().gold = BigInteger(1000);
     driver().seconds(0.35);
     EXPECT_EQ(steps, std::vector<int>{2});
+    sentEvents();
     driver().tap(groupPath(1, "beltUI") + "/upBtn");
     EXPECT_FALSE(guiding);
+    EXPECT_EQ(sentEvents(), std::vector<std::string>{"Guide_LineLvUp"});
 }
 
 } // namespace

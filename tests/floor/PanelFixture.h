@@ -118,7 +118,7 @@ protected:
     GameMgr& game() { return *GameMgr::getInst(); }
     Engine& line(int id) { return *BeltScroll::getInst()->GetEngine(id); }
     EngineUI& panel(int id) { return *line(id).panel(); }
-    static std::string panelPath(int id) { return "BeltScroll/engine" + std::to_string(id) + "/Panel"; }
+    static std::string panelPath(int id) { return "BeltScroll/engine" + std::to_string(id) + "/engineUI"; }
     static std::string groupPath(int id, const char* group) { return panelPath(id) + "/upBtnTr/" + group; }
 
     engine::Node* find(const std::string& path) { return driver().runtime().scenes().find(path); }
