@@ -108,7 +108,8 @@ void booster(Node* panelNode) {
     for (int k = 0; k < 6; ++k) {
         const float deg = 245 + 19 * static_cast<float>(k);
         const float rad = (deg + 90) * 3.14159265f / 180;
-        icon(schedule, "band", disc(), {78 * std::cos(rad), 78 * std::sin(rad)}, 16, kGreen);
+        const std::string name = "band" + std::to_string(k + 1);
+        icon(schedule, name.c_str(), disc(), {78 * std::cos(rad), 78 * std::sin(rad)}, 16, kGreen);
     }
     Image* needle = icon(schedule, "Needle", arrow(), {0, 0}, 10, Color::rgb(0xE74C3C));
     needle->node().getComponent<RectTransform>()->setPivot({0.5f, 0});
