@@ -10,6 +10,7 @@
 #include "engine/time/Random.h"
 #include "floor/BeltEngine.h"
 #include "floor/BeltScroll.h"
+#include "floor/EngineUI.h"
 #include "floor/FlyGold.h"
 #include "floor/MaterialMachine.h"
 #include "floor/Mechanism.h"
@@ -24,7 +25,7 @@ void Engine::init(int lineId, int lineOpenLv) {
     id = lineId;
     GameMgr* gm = GameMgr::getInst();
     info = gm ? gm->getEngineInfo(id) : nullptr;
-    if (BeltScroll::hooks.initUI) BeltScroll::hooks.initUI(*this, info, openLv);
+    if (EngineUI* panel = this->panel()) panel->initUI(info, openLv, this);
     if (info && info->state == 2) {
         itemInName = "emoji" + std::to_string(id) + "_1";
         itemOutName = "emoji" + std::to_string(id) + "_2";
@@ -71,6 +72,8 @@ engine::Routine Engine::panelRefresh() {
     }
 }
 
+EngineUI* Engine::panel() const { return engineUI ? engineUI->getComponent<EngineUI>() : nullptr; }
+
 bool Engine::isUnlock() const { return info && info->state == 2; }
 
 int Engine::getTotalItemNum() const {
@@ -109,7 +112,7 @@ void Engine::updateMechanism(BeltUpType type) {
 }
 
 void Engine::updateUI() {
-    if (BeltScroll::hooks.updateUI) BeltScroll::hooks.updateUI(*this);
+    if (EngineUI* panel = this->panel()) panel->updateUI();
 }
 
 void Engine::setSpeedScale(float scale, bool twoBelt) {

@@ -12,6 +12,7 @@ class Animator;
 class Node;
 } // namespace engine
 class BeltEngine;
+class EngineUI;
 class FlyGold;
 class Mechanism;
 struct EngineInfo;
@@ -23,7 +24,7 @@ public:
     int id = 0;
     BeltEngine* beltOut = nullptr;        // set by the line template
     BeltEngine* beltIn = nullptr;         // set by the line template
-    engine::Node* engineUI = nullptr;     // the panel node; the panel itself plugs in through BeltScroll::hooks
+    engine::Node* engineUI = nullptr;     // the panel node, holding the EngineUI
     int openLv = 1;
     EngineInfo* info = nullptr;
     BigInteger sellPrice = 10;
@@ -52,6 +53,7 @@ public:
     bool reachedMaxCount() const { return getTotalItemNum() > maxNumItem; }
     void updateMechanism(BeltUpType type);
     void updateUI();
+    EngineUI* panel() const;
     void sellItem(int scale = 1);
     void setProductivityScale(float scale);
     void SetProductivityScaleByBooster(float scale);

@@ -4,21 +4,24 @@
 
 #include "core/gameEventType.h"
 
-class Engine;
 struct EngineInfo;
 namespace engine {
 class Node;
 }
 
-// Where the floor calls systems that plug in later (line panel, guide,
+// Where the floor calls systems that plug in later (reset dialog, guide,
 // screen manager, event screen, platform helper). Each slot is set by the
 // system that owns the behaviour; an empty slot does nothing.
 struct FloorHooks {
-    // Line panel: show the locked, unlockable or working panel of a line...
-    std::function<void(Engine& line, EngineInfo* info, int openLv)> initUI;
-    // ...and refresh it (every 0.15-0.3 s while the line is shown).
-    std::function<void(Engine& line)> updateUI;
-    // Guide: step 1 points at line 1 until the player swipes it.
+    // Reset dialog: offers the reset of a fully upgraded line; once the player
+    // confirms, the dialog resets the line and then runs `reset`.
+    std::function<void(EngineInfo* info, std::function<void()> reset)> openResetPanel;
+    // Event screen: a super acceleration runs (it overrides every booster)...
+    std::function<bool()> isSupperAccelerate;
+    // ...and the random-event timer, started when the tutorial's unlock step ends.
+    std::function<void(float seconds)> startEventTime;
+    // Guide: step 1 points at line 1 until the player swipes it, step 2 at its
+    // first belt upgrade, step 4 at line 2's unlock offer.
     std::function<void(int step, engine::Node* target)> createGuide;
     std::function<bool()> isGuiding;
     std::function<void()> removeGuide;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/art/ShapeArt.h"
+#include "content/floor/PanelPrefabs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -197,12 +198,13 @@ Node* buildLine(Node* parent) {
     picture(out, "Sale", art().box, {G::sellX, slopeY(G::sellX) + 0.3f}, {0.04f, 0.6f}, Color::rgb(0xF4D03F, 0.6f), 1);
 
     // The panel: a world-space canvas whose UI units are 1/200 of a world unit.
-    Node* panel = Node::create("Panel", line);
+    Node* panel = Node::create("engineUI", line);
     panel->setLocalPosition({0.5f, -0.55f, 0});
     panel->setLocalScale({0.005f, 0.005f, 1});
     auto* canvas = panel->addComponent<Canvas>();
     canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
     panel->addComponent<RectTransform>()->setSizeDelta({1080, 160});
+    buildLinePanel(panel);
 
     eg->beltIn = beltIn;
     eg->beltOut = beltOut;
@@ -280,6 +282,7 @@ Node* touchEffect(Node* parent) {
 
 void registerFloorPrefabs(Resources& resources) {
     if (resources.hasPrefab("Prefabs/Floor/engine")) return;
+    registerPanelPrefabs(resources);
     resources.registerPrefab("Prefabs/Floor/engine", buildLine);
     for (int id = 1; id <= 40; ++id) {
         const std::string base = "Prefabs/emoji/emoji" + std::to_string(id);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/ShapeArt.h"
+#include "content/floor/PanelPrefabs.h"
 #include "content/screens/ScreenArt.h"
 #include "core/GameDataMgr.h"
 #include "engine/Runtime.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/OpenNewBeltEffectUI.h"
 #include "screens/GameTool.h"
 #include "screens/GameUIMgr.h"
 #include "screens/PlaceholderPanel.h"
@@ -248,5 +250,10 @@ Node* buildGameScreens(Node* sceneRoot) {
     auto* mgr = ui->addComponent<GameUIMgr>();
     mgr->topPanelUI = top;
     mgr->uILevelUpPanel = levelUp;
+    registerPanelPrefabs(rt.resources());
+    mgr->openNewBeltEffectPre = kNewBeltEffectPath;
+    GameUIMgr::slots.newBeltEffectInit = [](Node* effect, int id) {
+        if (auto* banner = effect->getComponent<OpenNewBeltEffectUI>()) banner->init(id);
+    };
     return ui;
 }

@@ -1,0 +1,163 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/floor/FactoryFloor.h"
+#include "content/screens/GameScreens.h"
+#include "core/Config.h"
+#include "core/GameDataMgr.h"
+#include "core/GameMgr.h"
+#include "core/LanguageData.h"
+#include "core/LevelData.h"
+#include "core/LoadingADSPanel.h"
+#include "core/Sheet.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "floor/BeltScroll.h"
+#include "floor/Engine.h"
+#include "floor/EngineUI.h"
+#include "floor/OneUpUI.h"
+#include "floor/PanelLook.h"
+#include "engine/ui/Image.h"
+#include "platform/JsonlAnalyticsClient.h"
+#include "platform/PlatformHelper.h"
+#include "save/EngineInfo.h"
+#include "screens/GameUIMgr.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/support/Driver.h"
+
+namespace paneltest {
+
+// The play scene on a lean level table (line n comes at level n, every level
+// needs 100 experience), with the real floor, its panels and the screens,
+// run by the driver so taps land on the real widgets.
+class PanelFixture : public ::testing::Test {
+protected:
+    PanelFixture() {
+        GameMgr::hooks = {};
+        BeltScroll::hooks = {};
+        GameUIMgr::slots = {};
+        PlatformHelper::hooks() = {};
+        Config::enginRebirthList.assign(40, 0);
+        Config::allProfitMutil = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("beltworks-panels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        AdsGateway::set(&ads);
+        NativeSdk::install(sdk); // not in the EU: no privacy dialog over the floor
+        analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
+        AnalyticsClient::install(analytics_);
+        archive->birthDay = "20240310";
+    }
+    ~PanelFixture() override {
+        driver_.reset();
+        AdsGateway::set(nullptr);
+        NativeSdk::install(nullptr);
+        AnalyticsClient::install(nullptr);
+        GameMgr::hooks = {};
+        BeltScroll::hooks = {};
+        GameUIMgr::slots = {};
+        PlatformHelper::hooks() = {};
+        std::filesystem::remove_all(dir_);
+    }
+
+    static std::shared_ptr<LevelData> levels(int lines) {
+        std::string tsv = "#level\texp\texpUnit\tunlockBeltID\n";
+        for (int n = 1; n <= lines + 6; ++n)
+            tsv += std::to_string(n) + "\t100\t0\t" + std::to_string(n <= lines ? n : 0) + "\n";
+        return std::make_shared<LevelData>(LevelData::fromSheet(Sheet::fromTsv(tsv, "levels.tsv")));
+    }
+
+    support::Driver& boot(int lines = 8) {
+        driver_.reset(); // one runtime at a time
+        engine::RuntimeOptions options;
+        options.seed = 7;
+        options.headless = true;
+        options.assetsDir = dir_ / "no-assets";
+        driver_ = std::make_unique<support::Driver>(options, [this, lines](engine::Runtime& rt) {
+            rt.prefs().setInt("languageID", 1);
+            auto* data = engine::Node::create("GameDataMgr")->addComponent<GameDataMgr>();
+            data->languageData = std::make_shared<LanguageData>(LanguageData::fromSheet(Sheet::loadTsv(
+                (std::filesystem::path(__FILE__).parent_path() / "../../content/tables/language.tsv").string())));
+            engine::Node::create("PlatformHelper")->addComponent<PlatformHelper>();
+            auto* game = engine::Node::create("GameMgr")->addComponent<GameMgr>(
+                archive, levels(lines), std::vector<std::string>{"", "K", "M", "B", "T"});
+            for (auto& setUp : beforeFloor) setUp(*game);
+            buildFactoryFloor(nullptr);
+            engine::Node* overlay = engine::Node::create("LoadingADSPanel", buildGameScreens(nullptr));
+            overlay->addComponent<LoadingADSPanel>();
+            overlay->setActive(false);
+        });
+        driver_->frames(2);
+        return *driver_;
+    }
+
+    // Unlocks lines before the floor builds them.
+    void unlocked(std::vector<int> ids, int earnLv = 1, int productivityLv = 1, int beltLv = 1) {
+        beforeFloor.push_back([=](GameMgr& gm) {
+            for (int id : ids) {
+                EngineInfo* info = gm.getEngineInfo(id);
+                if (!info) info = gm.createEngineInfo(id);
+                info->state = 2;
+                info->earnLv = earnLv;
+                info->productivityLv = productivityLv;
+                info->beltLv = beltLv;
+            }
+        });
+    }
+
+    support::Driver& driver() { return *driver_; }
+    GameMgr& game() { return *GameMgr::getInst(); }
+    Engine& line(int id) { return *BeltScroll::getInst()->GetEngine(id); }
+    EngineUI& panel(int id) { return *line(id).panel(); }
+    static std::string panelPath(int id) { return "BeltScroll/engine" + std::to_string(id) + "/engineUI"; }
+    static std::string groupPath(int id, const char* group) { return panelPath(id) + "/upBtnTr/" + group; }
+
+    engine::Node* find(const std::string& path) { return driver().runtime().scenes().find(path); }
+    std::string text(const std::string& path) {
+        engine::Node* n = find(path);
+        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<no label " + path + ">";
+    }
+    bool shown(const std::string& path) {
+        engine::Node* n = find(path);
+        return n && n->activeInHierarchy();
+    }
+    bool live(const std::string& path) {
+        engine::Node* n = find(path);
+        auto* b = n ? n->getComponent<engine::Button>() : nullptr;
+        return b && b->interactable() && n->activeInHierarchy();
+    }
+
+    // Design events sent since the last call (sent once the tutorial is past step 4).
+    std::vector<std::string> sentEvents() {
+        std::vector<std::string> names;
+        std::ifstream in(analytics_->eventsFile());
+        std::size_t n = 0;
+        for (std::string row; std::getline(in, row); ++n)
+            if (n >= seen_) names.push_back(nlohmann::json::parse(row)["event"]);
+        seen_ = n;
+        return names;
+    }
+
+    std::vector<std::function<void(GameMgr&)>> beforeFloor;
+    std::shared_ptr<Archive> archive = std::make_shared<Archive>();
+    screenstest::FakeAds ads;
+    std::shared_ptr<screenstest::FakeSdk> sdk = std::make_shared<screenstest::FakeSdk>();
+
+private:
+    std::unique_ptr<support::Driver> driver_;
+    std::filesystem::path dir_;
+    std::shared_ptr<JsonlAnalyticsClient> analytics_;
+    std::size_t seen_ = 0;
+};
+
+} // namespace paneltest
