@@ -151,7 +151,7 @@ protected:
     std::vector<std::function<void(GameMgr&)>> beforeFloor;
     std::shared_ptr<Archive> archive = std::make_shared<Archive>();
     screenstest::FakeAds ads;
-    std::shared_ptr<screenstest::FakeSdk> sdk = std::make_shared<screenstest::FakeSdk>();
+    std::shared_ptr<RecordingSdk> sdk = std::make_shared<RecordingSdk>();
 
 private:
     std::unique_ptr<support::Driver> driver_;
