@@ -20,7 +20,7 @@ double positiveNumber(const std::string& flag, const std::string& text) {
 const char* CommandLine::usage() {
     return "usage:\n"
            "  beltworks play [--data-dir D] [--seed N] [--demo] [--ads never|instant]\n"
-           "                 [--screenshot FILE --quit-after SECONDS]\n"
+           "                 [--script FILE] [--screenshot FILE --quit-after SECONDS]\n"
            "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant]\n"
            "                 [--seconds S | --frames N] [--script FILE]\n"
            "                 [--dump-ui] [--dump-state]\n";
@@ -52,7 +52,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (play && flag == "--quit-after") c.quitAfter = positiveNumber(flag, value());
         else if (!play && flag == "--seconds") c.seconds = positiveNumber(flag, value());
         else if (!play && flag == "--frames") c.frames = static_cast<int>(positiveNumber(flag, value()));
-        else if (!play && flag == "--script") c.script = value();
+        else if (flag == "--script") c.script = value();
         else if (!play && flag == "--dump-ui") c.dumpUi = true;
         else if (!play && flag == "--dump-state") c.dumpState = true;
         else throw std::invalid_argument("unknown option '" + flag + "' for " + args[0]);

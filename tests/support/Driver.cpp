@@ -64,7 +64,10 @@ void Driver::frames(int count) {
         engine::Log::info("driver: the game is paused; " + std::to_string(count) + " frames not run");
         return;
     }
-    runtime_->frames(count);
+    for (int i = 0; i < count && !runtime_->quitRequested(); ++i) {
+        runtime_->frame(engine::Runtime::kHeadlessFrame);
+        if (frameHook_) frameHook_();
+    }
     if (runtime_->quitRequested()) quitGame();
 }
 

@@ -31,6 +31,8 @@ public:
     bool quit() const { return quit_; }
 
     void frames(int count);   // no-ops while paused: a backgrounded app does not run
+    // Runs after every frame the driver steps (the window paces them in real time).
+    void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     void seconds(double seconds);
     void moveClock(double seconds);
     void pause();
@@ -64,6 +66,7 @@ private:
     Boot boot_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::map<std::string, Command, std::less<>> commands_;
+    std::function<void()> frameHook_;
     double clockOffset_ = 0; // carried over restarts, like a device clock
     bool quit_ = false;
 };
