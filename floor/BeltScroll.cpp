@@ -1,5 +1,7 @@
 #include "floor/BeltScroll.h"
 
+#include "platform/PlatformHelper.h"
+
 #include <cmath>
 
 #include "core/GameMgr.h"
@@ -166,7 +168,7 @@ void BeltScroll::touchAccelerate(float deltaX, engine::Vec2 touchPos) {
             accelerating = true;
             GameMgr* gm = GameMgr::getInst();
             if (hooks.isGuiding && hooks.isGuiding() && gm && gm->guideIndex <= 0 && curAccelerEngine->id == 1) {
-                if (hooks.GADesignEvent) hooks.GADesignEvent("Guide_Drag");
+                if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GADesignEvent("Guide_Drag");
                 if (hooks.removeGuide) hooks.removeGuide();
             }
         }

@@ -25,8 +25,6 @@ struct FloorHooks {
     std::function<void(int step, engine::Node* target)> createGuide;
     std::function<bool()> isGuiding;
     std::function<void()> removeGuide;
-    // Platform helper: an analytics design event.
-    std::function<void(const std::string& name)> GADesignEvent;
     // Screen manager: the banner of a newly unlocked line.
     std::function<void(int id)> createNewBeltEffect;
     // Event screen: the offer bar of an event item that was sold.
