@@ -10,7 +10,7 @@ class Node;
 }
 
 // Where the floor calls systems that plug in later (reset dialog, guide,
-// screen manager, event screen, platform helper). Each slot is set by the
+// screen manager, event screen). Each slot is set by the
 // system that owns the behaviour; an empty slot does nothing.
 struct FloorHooks {
     // Reset dialog: offers the reset of a fully upgraded line; once the player
