@@ -32,7 +32,9 @@
 #include "save/EngineInfo.h"
 #include "screens/GameUIMgr.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/platform/AnalyticsLog.h"
 #include "tests/support/Driver.h"
+#include "tests/support/UiQuery.h"
 
 namespace paneltest {
 
@@ -121,32 +123,13 @@ protected:
     static std::string panelPath(int id) { return "BeltScroll/engine" + std::to_string(id) + "/engineUI"; }
     static std::string groupPath(int id, const char* group) { return panelPath(id) + "/upBtnTr/" + group; }
 
-    engine::Node* find(const std::string& path) { return driver().runtime().scenes().find(path); }
-    std::string text(const std::string& path) {
-        engine::Node* n = find(path);
-        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->text() : "<no label " + path + ">";
-    }
-    bool shown(const std::string& path) {
-        engine::Node* n = find(path);
-        return n && n->activeInHierarchy();
-    }
-    bool live(const std::string& path) {
-        engine::Node* n = find(path);
-        auto* b = n ? n->getComponent<engine::Button>() : nullptr;
-        return b && b->interactable() && n->activeInHierarchy();
-    }
+    engine::Node* find(const std::string& path) { return support::nodeAt(driver().runtime(), path); }
+    std::string text(const std::string& path) { return support::textAt(driver().runtime(), path); }
+    bool shown(const std::string& path) { return support::shownAt(driver().runtime(), path); }
+    bool live(const std::string& path) { return support::liveAt(driver().runtime(), path); }
 
     // Design events sent since the last call (sent once the tutorial is past step 4).
-    std::vector<std::string> sentEvents() {
-        std::vector<std::string> names;
-        std::ifstream in(analytics_->eventsFile());
-        std::size_t n = 0;
-        for (std::string row; std::getline(in, row); ++n)
-            if (n >= seen_) names.push_back(nlohmann::json::parse(row)["event"]);
-        seen_ = n;
-        return names;
-    }
+    std::vector<std::string> sentEvents() { return analyticsLog_.newEvents(analytics_->eventsFile()); }
 
     std::vector<std::function<void(GameMgr&)>> beforeFloor;
     std::shared_ptr<Archive> archive = std::make_shared<Archive>();
@@ -157,7 +140,7 @@ private:
     std::unique_ptr<support::Driver> driver_;
     std::filesystem::path dir_;
     std::shared_ptr<JsonlAnalyticsClient> analytics_;
-    std::size_t seen_ = 0;
+    AnalyticsLog analyticsLog_;
 };
 
 } // namespace paneltest

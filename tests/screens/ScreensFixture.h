@@ -32,6 +32,7 @@
 #include "tests/platform/AnalyticsLog.h"
 #include "tests/platform/RecordingSdk.h"
 #include "tests/support/Driver.h"
+#include "tests/support/UiQuery.h"
 
 namespace screenstest {
 
@@ -127,21 +128,10 @@ protected:
     TopPanelUI& top() { return *ui().topPanelUI; }
     UILevelUpPanel& levelUp() { return *ui().uILevelUpPanel; }
 
-    engine::Node* find(const std::string& path) { return driver().runtime().scenes().find(path); }
-    std::string text(const std::string& path) {
-        engine::Node* n = find(path);
-        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->text() : "<no label " + path + ">";
-    }
-    bool shown(const std::string& path) {
-        engine::Node* n = find(path);
-        return n && n->activeInHierarchy();
-    }
-    bool live(const std::string& path) {
-        engine::Node* n = find(path);
-        auto* b = n ? n->getComponent<engine::Button>() : nullptr;
-        return b && b->interactable() && n->activeInHierarchy();
-    }
+    engine::Node* find(const std::string& path) { return support::nodeAt(driver().runtime(), path); }
+    std::string text(const std::string& path) { return support::textAt(driver().runtime(), path); }
+    bool shown(const std::string& path) { return support::shownAt(driver().runtime(), path); }
+    bool live(const std::string& path) { return support::liveAt(driver().runtime(), path); }
     // Design events sent since the last call.
     std::vector<std::string> sentEvents() {
         return analyticsLog_.newEvents(analytics_->eventsFile());
