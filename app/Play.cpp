@@ -14,7 +14,7 @@
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/log/Log.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void catchStopSignals() {
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 // A script in the window: the driver's frames, shown at 60 a second.
-bool runScript(support::Driver& driver, const std::filesystem::path& file) {
+bool runScript(driver::Driver& driver, const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
         engine::Log::error("cannot read script '" + file.string() + "'");
@@ -90,7 +90,7 @@ int runPlay(const CommandLine& command) {
     engine::SdlAudioOutput speakers;
     const auto boot = bootFor(command);
     // The driver owns the game's runtime (so scripts and restarts work in the window too).
-    support::Driver driver(options, [&](engine::Runtime& rt) {
+    driver::Driver driver(options, [&](engine::Runtime& rt) {
         rt.setBackend(window.get());
         rt.audio().setOutput(&speakers);
         boot(rt);

@@ -10,8 +10,8 @@
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/log/Log.h"
-#include "tests/support/Driver.h"
-#include "tests/support/UiDump.h"
+#include "driver/Driver.h"
+#include "driver/UiDump.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool dumpState(engine::Runtime& rt) {
 } // namespace
 
 int runSim(const CommandLine& command) {
-    support::Driver driver(runtimeOptions(command, true), bootFor(command));
+    driver::Driver driver(runtimeOptions(command, true), bootFor(command));
     if (!command.demo) driver.addCommand("ads", DesktopSdkCommands::ads);
     if (command.script) {
         std::ifstream in(*command.script);
@@ -66,7 +66,7 @@ int runSim(const CommandLine& command) {
     }
     if (cannotStart()) return 1;
     if (command.dumpUi)
-        for (const auto& row : support::dumpUi(driver.runtime())) std::cout << row.dump() << '\n';
+        for (const auto& row : driver::dumpUi(driver.runtime())) std::cout << row.dump() << '\n';
     if (command.dumpState && !dumpState(driver.runtime())) return 1;
     return 0;
 }

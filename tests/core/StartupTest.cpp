@@ -13,7 +13,7 @@
 #include "save/ArchiveCodec.h"
 #include "save/ArchiveMgr.h"
 #include "tests/engine/storage/TempDataDir.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
 
     testsupport::LogCapture log; // from debug lines up: the order of start-up shows in them
     testsupport::TempDataDir data;
-    support::Driver driver;
+    driver::Driver driver;
 };
 
 std::size_t lineOf(const testsupport::LogCapture& log, std::string_view text) {

@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
-#include "tests/support/Driver.h"
-#include "tests/support/UiDump.h"
+#include "driver/Driver.h"
+#include "driver/UiDump.h"
 
 using namespace engine;
 
@@ -34,7 +34,7 @@ protected:
         Recorder::updates = 0;
         Recorder::events.clear();
     }
-    support::Driver driver{RuntimeOptions{}, [](Runtime&) { Node::create("recorder")->addComponent<Recorder>(); }};
+    driver::Driver driver{RuntimeOptions{}, [](Runtime&) { Node::create("recorder")->addComponent<Recorder>(); }};
 
     void script(const std::string& text) {
         std::istringstream in(text);
@@ -99,7 +99,7 @@ TEST_F(DriverTest, TapsWidgetsByPathAndShowsThemInTheUiDump) {
     EXPECT_EQ(clicks.click, 2);
     EXPECT_EQ(clicks.down, 2);
 
-    const auto rows = support::dumpUi(driver.runtime());
+    const auto rows = driver::dumpUi(driver.runtime());
     const auto play = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r.value("path", "") == "Canvas/Play"; });
     ASSERT_NE(play, rows.end());
     EXPECT_EQ((*play)["type"], "Button");

@@ -6,7 +6,7 @@
 #include "core/GameMgr.h"
 #include "floor/BeltScroll.h"
 #include "floor/Engine.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 #include "tests/support/ShippedGame.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 TEST(FloorInGame, TheFirstLineWaitsForASwipeThenSells) {
     shippedgame::PlatformScope platform;
     testsupport::TempDataDir data;
-    support::Driver driver(shippedgame::options(data), shippedgame::boot);
+    driver::Driver driver(shippedgame::options(data), shippedgame::boot);
     for (int frames = 0; !(BeltScroll::getInst() && BeltScroll::getInst()->allEngines.count(1)) && frames < 600; ++frames)
         driver.frames(1);
     ASSERT_NE(BeltScroll::getInst(), nullptr);

@@ -33,7 +33,7 @@
 #include "screens/GameUIMgr.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/platform/AnalyticsLog.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 #include "tests/support/UiQuery.h"
 
 namespace paneltest {
@@ -78,13 +78,13 @@ protected:
         return std::make_shared<LevelData>(LevelData::fromSheet(Sheet::fromTsv(tsv, "levels.tsv")));
     }
 
-    support::Driver& boot(int lines = 8) {
+    driver::Driver& boot(int lines = 8) {
         driver_.reset(); // one runtime at a time
         engine::RuntimeOptions options;
         options.seed = 7;
         options.headless = true;
         options.assetsDir = dir_ / "no-assets";
-        driver_ = std::make_unique<support::Driver>(options, [this, lines](engine::Runtime& rt) {
+        driver_ = std::make_unique<driver::Driver>(options, [this, lines](engine::Runtime& rt) {
             rt.prefs().setInt("languageID", 1);
             auto* data = engine::Node::create("GameDataMgr")->addComponent<GameDataMgr>();
             data->languageData = std::make_shared<LanguageData>(LanguageData::fromSheet(Sheet::loadTsv(
@@ -116,7 +116,7 @@ protected:
         });
     }
 
-    support::Driver& driver() { return *driver_; }
+    driver::Driver& driver() { return *driver_; }
     GameMgr& game() { return *GameMgr::getInst(); }
     Engine& line(int id) { return *BeltScroll::getInst()->GetEngine(id); }
     EngineUI& panel(int id) { return *line(id).panel(); }
@@ -137,7 +137,7 @@ protected:
     std::shared_ptr<RecordingSdk> sdk = std::make_shared<RecordingSdk>();
 
 private:
-    std::unique_ptr<support::Driver> driver_;
+    std::unique_ptr<driver::Driver> driver_;
     std::filesystem::path dir_;
     std::shared_ptr<JsonlAnalyticsClient> analytics_;
     AnalyticsLog analyticsLog_;

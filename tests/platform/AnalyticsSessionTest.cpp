@@ -5,7 +5,7 @@
 
 #include "core/GameMgr.h"
 #include "tests/platform/AnalyticsLog.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 #include "tests/support/ShippedGame.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
 
     shippedgame::PlatformScope platform; // outlives the driver
     testsupport::TempDataDir data;
-    support::Driver driver{shippedgame::options(data), shippedgame::boot};
+    driver::Driver driver{shippedgame::options(data), shippedgame::boot};
 };
 
 TEST_F(AnalyticsSession, AReturningPlayerPastTheTutorialReportsTheLoginDay) {

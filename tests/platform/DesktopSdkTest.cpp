@@ -224,7 +224,7 @@ TEST(DesktopSdkPump, MessagesArriveFromTheFrameLoop) {
 
 #include "engine/ui/Text.h"
 #include "platform/DesktopVideoOverlay.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST(DesktopSdkOverlay, ShowsWhilePlayingAndClosesWithoutReward) {
     settings.readyDelay = 0.0;
     auto sdk = std::make_shared<DesktopSdk>(settings);
     NativeSdk::install(sdk);
-    support::Driver driver({}, [](engine::Runtime&) {
+    driver::Driver driver({}, [](engine::Runtime&) {
         SdkMessagePump::create();
         DesktopVideoOverlay::create();
     });

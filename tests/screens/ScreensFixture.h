@@ -31,7 +31,7 @@
 #include "tests/engine/storage/TempDataDir.h"
 #include "tests/platform/AnalyticsLog.h"
 #include "tests/platform/RecordingSdk.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 #include "tests/support/UiQuery.h"
 
 namespace screenstest {
@@ -97,13 +97,13 @@ protected:
     }
 
     // Boots the scene; `languageChosen` stores a language, as every launch after the first has.
-    support::Driver& boot(bool languageChosen = true) {
+    driver::Driver& boot(bool languageChosen = true) {
         driver_.reset(); // one runtime at a time
         engine::RuntimeOptions options;
         options.seed = 7;
         // No packages here: the loader gives up, and the texts come from the source tree.
         options.assetsDir = dir_ / "no-assets";
-        driver_ = std::make_unique<support::Driver>(options, [this, languageChosen](engine::Runtime& rt) {
+        driver_ = std::make_unique<driver::Driver>(options, [this, languageChosen](engine::Runtime& rt) {
             if (languageChosen) rt.prefs().setInt("languageID", 1);
             auto* data = engine::Node::create("GameDataMgr")->addComponent<GameDataMgr>();
             data->languageData = std::make_shared<LanguageData>(LanguageData::fromSheet(Sheet::loadTsv(
@@ -122,7 +122,7 @@ protected:
         return *driver_;
     }
 
-    support::Driver& driver() { return *driver_; }
+    driver::Driver& driver() { return *driver_; }
     GameMgr& game() { return *GameMgr::getInst(); }
     GameUIMgr& ui() { return *GameUIMgr::getInst(); }
     TopPanelUI& top() { return *ui().topPanelUI; }
@@ -149,7 +149,7 @@ protected:
     static constexpr const char* kPanel = "GameUIMgr/uILevelUpPanel/PanelInfo";
 
 private:
-    std::unique_ptr<support::Driver> driver_;
+    std::unique_ptr<driver::Driver> driver_;
     std::filesystem::path dir_;
     std::shared_ptr<JsonlAnalyticsClient> analytics_;
     AnalyticsLog analyticsLog_;

@@ -11,7 +11,7 @@
 #include "engine/RuntimeOptions.h"
 #include "engine/math/Vec2.h"
 
-namespace support {
+namespace driver {
 
 // Runs a game headless the way a player and a phone would: frames, taps and
 // drags, the wall clock, going to the background and coming back, restarts
@@ -71,4 +71,4 @@ private:
     bool quit_ = false;
 };
 
-} // namespace support
+} // namespace driver

@@ -1,4 +1,4 @@
-#include "tests/support/UiDump.h"
+#include "driver/UiDump.h"
 
 #include "engine/Runtime.h"
 #include "engine/scene/Node.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-namespace support {
+namespace driver {
 
 namespace {
 
@@ -53,4 +53,4 @@ nlohmann::json dumpUi(engine::Runtime& runtime) {
     return out;
 }
 
-} // namespace support
+} // namespace driver

@@ -1,4 +1,4 @@
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/time/WallClock.h"
 
-namespace support {
+namespace driver {
 
 namespace {
 
@@ -216,4 +216,4 @@ void Driver::installCommands() {
     });
 }
 
-} // namespace support
+} // namespace driver
