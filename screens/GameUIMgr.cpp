@@ -23,6 +23,7 @@ using engine::Ref;
 
 void GameUIMgr::awake() {
     inst = this;
+    BaseUIHost::set(this);
     // The play-time counter of the game state asks for the rating prompt through these.
     GameMgr::hooks.haveWaitEvaluate = [] { return inst && inst->haveWaitEvaluate; };
     GameMgr::hooks.createEvaluate = [] {
@@ -38,6 +39,7 @@ void GameUIMgr::awake() {
 
 void GameUIMgr::onDestroy() {
     if (inst.get() != this) return;
+    BaseUIHost::set(nullptr);
     GameMgr::hooks.haveWaitEvaluate = nullptr;
     GameMgr::hooks.createEvaluate = nullptr;
     GameMgr::hooks.autoOpenEvaluateUI = nullptr;
@@ -159,4 +161,12 @@ void GameUIMgr::createNewBeltEffect(int id) {
     if (openNewBeltEffectPre.empty()) return;
     Node* effect = createPanel(openNewBeltEffectPre.c_str());
     if (effect && slots.newBeltEffectInit) slots.newBeltEffectInit(effect, id);
+}
+
+void GameUIMgr::dialogShown() {
+    if (GameMgr* game = GameMgr::getInst()) game->canControl = false;
+}
+
+void GameUIMgr::dialogHidden() {
+    if (GameMgr* game = GameMgr::getInst()) game->canControl = true;
 }

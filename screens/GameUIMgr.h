@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "screens/TipType.h"
+#include "uikit/BaseUIHost.h"
 #include "uikit/Callback.h"
 
 class LoadingADSPanel;
@@ -17,7 +18,7 @@ class UILevelUpPanel;
 // placed in the scene, routes tip requests to the dialog for their kind,
 // creates the transient panels from their templates and runs the dialogs of
 // the game start (language, privacy consent, offline earnings).
-class GameUIMgr : public engine::Component {
+class GameUIMgr : public engine::Component, public BaseUIHost {
 public:
     using TipCallback = std::function<void(int)>;
 
@@ -64,6 +65,10 @@ public:
     void createEvaluate();
     bool havaTip() const;
     void createNewBeltEffect(int id);
+
+    // While a modal dialog is up the hand hides and the floor takes no touches.
+    void dialogShown() override;
+    void dialogHidden() override;
 
     // --- fields set in the scene
     engine::Ref<TopPanelUI> topPanelUI;

@@ -5,6 +5,7 @@
 #include "content/art/ShapeArt.h"
 #include "content/floor/PanelPrefabs.h"
 #include "content/screens/ScreenArt.h"
+#include "content/screens/UICanvasPrefab.h"
 #include "core/GameDataMgr.h"
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
@@ -238,6 +239,7 @@ void registerPanels(Resources& res) {
 Node* buildGameScreens(Node* sceneRoot) {
     Runtime& rt = Runtime::get();
     registerPanels(rt.resources());
+    registerUICanvasPrefab(rt.resources());
     Node::create("GameTool", sceneRoot)->addComponent<GameTool>();
 
     Node* ui = Node::create("GameUIMgr", sceneRoot);
