@@ -39,10 +39,9 @@ void Collider2D::refresh() {
         def.position = toB2(node().position().xy());
         def.angle = node().rotation() * kDegToRad;
         staticBody_ = body = world.world().CreateBody(&def);
-        staticSync_.capture(node(), ParentPose::of(node()), *body);
+        staticSync_.capture(node(), *body);
     }
-    builtLocalScale_ = node().localScale().xy();
-    builtParentScale_ = ParentPose::of(node()).scale;
+    builtScale_ = node().lossyScale();
     nodeLayer_ = node().layer();
     layer_ = PhysicsWorld::validLayer(node());
     b2FixtureDef def;
@@ -51,7 +50,7 @@ void Collider2D::refresh() {
     def.density = density_;
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    fixture_ = createFixture(*body, def, node().lossyScale());
+    fixture_ = createFixture(*body, def, builtScale_);
     if (rigidbody_) rigidbody_->applyMass();
 }
 
@@ -69,9 +68,9 @@ void Collider2D::release() {
     fixture_ = nullptr;
 }
 
-void Collider2D::pullFromNode(const ParentPose& parent) {
+void Collider2D::pullFromNode() {
     if (!fixture_) return;
-    if (node().localScale().xy() != builtLocalScale_ || parent.scale != builtParentScale_) {
+    if (node().lossyScale() != builtScale_) {
         refresh();
         return;
     }
@@ -80,7 +79,7 @@ void Collider2D::pullFromNode(const ParentPose& parent) {
         layer_ = PhysicsWorld::validLayer(node());
         fixture_->Refilter();
     }
-    if (staticBody_) staticSync_.pullFromNode(node(), parent, *staticBody_);
+    if (staticBody_) staticSync_.pullFromNode(node(), *staticBody_);
 }
 
 void Collider2D::refreshMaterial() {

@@ -60,14 +60,14 @@ private:
     void refresh();
     void release();
     // Before a step: follows the node's layer, scale and, when static, its transform.
-    void pullFromNode(const ParentPose& parent);
+    void pullFromNode();
     void refreshMaterial();
 
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr; // owned, when there is no rigidbody
     Rigidbody2D* rigidbody_ = nullptr;
     NodeBodySync staticSync_;
-    Vec2 builtLocalScale_, builtParentScale_; // the inputs of the scale the shape was built with
+    Vec2 builtScale_; // the world scale the shape was built with
     int nodeLayer_ = 0; // as the node had it, so a bad value is reported once, not every step
     int layer_ = 0;
 

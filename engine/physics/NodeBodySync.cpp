@@ -7,22 +7,21 @@
 
 namespace engine {
 
-void NodeBodySync::capture(const Node& node, const ParentPose& parent, const b2Body& body) {
-    parent_ = parent;
-    localPosition_ = node.localPosition().xy();
-    localRotation_ = node.localRotation();
+void NodeBodySync::capture(const Node& node, const b2Body& body) {
+    const WorldPose& pose = node.worldPose();
+    nodePosition_ = pose.position;
+    nodeRotation_ = pose.rotation;
     bodyPosition_ = body.GetPosition();
     bodyAngle_ = body.GetAngle();
 }
 
-void NodeBodySync::pullFromNode(const Node& node, const ParentPose& parent, b2Body& body) {
-    // Cheap test on the inputs of the world transform; the full transform only when one changed.
-    if (parent == parent_ && node.localPosition().xy() == localPosition_ && node.localRotation() == localRotation_)
-        return;
-    body.SetTransform(toB2(node.position().xy()), node.rotation() * kDegToRad);
+void NodeBodySync::pullFromNode(const Node& node, b2Body& body) {
+    const WorldPose& pose = node.worldPose();
+    if (pose.position == nodePosition_ && pose.rotation == nodeRotation_) return;
+    body.SetTransform(toB2(pose.position), pose.rotation * kDegToRad);
     // A sleeping body dropped somewhere new must notice what it now touches.
     if (body.GetType() != b2_staticBody) body.SetAwake(true);
-    capture(node, parent, body);
+    capture(node, body);
 }
 
 void NodeBodySync::pushToNode(Node& node, const b2Body& body) {
@@ -31,8 +30,8 @@ void NodeBodySync::pushToNode(Node& node, const b2Body& body) {
     if (position.x == bodyPosition_.x && position.y == bodyPosition_.y && angle == bodyAngle_) return;
     node.setPosition({position.x, position.y, node.position().z});
     node.setRotation(angle * kRadToDeg);
-    // The parent is read afresh: another body's write-back may just have moved it.
-    capture(node, ParentPose::of(node), body);
+    // What the node now reads, rounding included, so the next pull sees no move.
+    capture(node, body);
 }
 
 } // namespace engine

@@ -2,7 +2,6 @@
 #include <box2d/b2_math.h>
 
 #include "engine/math/Vec2.h"
-#include "engine/physics/ParentPose.h"
 
 class b2Body;
 
@@ -15,14 +14,13 @@ class Node;
 // ancestor) teleports the body, the simulation moving the body moves the node.
 class NodeBodySync {
 public:
-    void capture(const Node& node, const ParentPose& parent, const b2Body& body);
-    void pullFromNode(const Node& node, const ParentPose& parent, b2Body& body);
+    void capture(const Node& node, const b2Body& body);
+    void pullFromNode(const Node& node, b2Body& body);
     void pushToNode(Node& node, const b2Body& body);
 
 private:
-    ParentPose parent_;
-    Vec2 localPosition_;
-    float localRotation_ = 0;
+    Vec2 nodePosition_;
+    float nodeRotation_ = 0;
     b2Vec2 bodyPosition_{0, 0};
     float bodyAngle_ = 0;
 };

@@ -98,20 +98,8 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::syncTransforms() {
-    // Pulling moves no node, so parent poses hold for the whole pass.
-    parentPoseValid_ = false;
-    for (Rigidbody2D* body : bodies_) body->pullFromNode(parentPose(body->node()));
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        colliders_[i]->pullFromNode(parentPose(colliders_[i]->node()));
-    parentPoseValid_ = false;
-}
-
-const ParentPose& PhysicsWorld::parentPose(const Node& node) {
-    if (!parentPoseValid_ || node.parent() != lastParentPose_.parent) {
-        lastParentPose_ = ParentPose::of(node);
-        parentPoseValid_ = true;
-    }
-    return lastParentPose_;
+    for (Rigidbody2D* body : bodies_) body->pullFromNode();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->pullFromNode();
 }
 
 void PhysicsWorld::writeBodiesToNodes() {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
-#include "engine/physics/ParentPose.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2Body;
@@ -73,8 +72,6 @@ private:
     void remove(Collider2D* collider);
     // The node's layer, or 0 with a warning when it lies outside 0..31.
     static int validLayer(const Node& node);
-    // Siblings share their parent's pose; a sync pass computes it once per run of them.
-    const ParentPose& parentPose(const Node& node);
 
     void step();
     void writeBodiesToNodes();
@@ -89,8 +86,6 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<ContactEvent> delivering_;
-    ParentPose lastParentPose_;
-    bool parentPoseValid_ = false;
     std::array<std::uint32_t, kLayerCount> collisionMasks_;
     double accumulator_ = 0;
     int maxStepsPerFrame_ = 8;

@@ -42,7 +42,7 @@ void Rigidbody2D::onEnable() {
     def.fixedRotation = freezeRotation_;
     def.enabled = simulated_;
     body_ = world.world().CreateBody(&def);
-    sync_.capture(node(), ParentPose::of(node()), *body_);
+    sync_.capture(node(), *body_);
     world.add(this);
     // Colliders that came alive first sit on static bodies of their own: move them over.
     forEachCollider([this](Collider2D& c) {
@@ -82,8 +82,8 @@ void Rigidbody2D::applyMass() {
     body_->SetMassData(&data);
 }
 
-void Rigidbody2D::pullFromNode(const ParentPose& parent) {
-    if (body_) sync_.pullFromNode(node(), parent, *body_);
+void Rigidbody2D::pullFromNode() {
+    if (body_) sync_.pullFromNode(node(), *body_);
 }
 
 void Rigidbody2D::pushToNode() {

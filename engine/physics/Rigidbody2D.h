@@ -69,7 +69,7 @@ private:
     // The body for a collider of this node to join; null while it is being taken down.
     b2Body* attachableBody() const { return closing_ ? nullptr : body_; }
     void applyMass();
-    void pullFromNode(const ParentPose& parent);
+    void pullFromNode();
     void pushToNode();
     template <class Each>
     void forEachCollider(Each each);

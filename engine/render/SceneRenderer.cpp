@@ -21,7 +21,8 @@ struct SpriteDraw {
 
 void drawSprites(Runtime& runtime, const Camera& camera, DrawList& out) {
     std::vector<SpriteDraw> draws;
-    walkActiveNodes(runtime, [&](Node& n, const WorldPose& pose) {
+    walkActiveNodes(runtime, [&](Node& n) {
+        const WorldPose& pose = n.worldPose();
         for (std::size_t i = 0; i < n.componentCount(); ++i) {
             auto* r = dynamic_cast<SpriteRenderer*>(n.component(i));
             if (!r || !r->enabled()) continue;

@@ -5,7 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteUv.h"
-#include "engine/render/WorldPose.h"
+#include "engine/scene/WorldPose.h"
 
 namespace engine {
 

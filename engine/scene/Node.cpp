@@ -1,23 +1,12 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
-
-namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
-Vec2 rotate(Vec2 v, float degrees) {
-    const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-} // namespace
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
@@ -90,6 +79,7 @@ void Node::adopt(std::unique_ptr<Node> child, int index) {
     c->parent_ = this;
     if (index < 0 || index > static_cast<int>(children_.size())) index = static_cast<int>(children_.size());
     children_.insert(children_.begin() + index, std::move(child));
+    c->invalidatePose();
     const std::function<void(Node*)> setScene = [&](Node* n) {
         n->scene_ = scene_;
         for (auto& k : n->children_) setScene(k.get());
@@ -115,7 +105,7 @@ void Node::setParent(Node* parent, bool worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);
     const Vec2 ps = parent ? parent->lossyScale() : Vec2{1, 1};
-    localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0, localScale_.z};
+    setLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0, localScale_.z});
 }
 
 void Node::setActive(bool active) {
@@ -138,53 +128,67 @@ void Node::refreshHierarchyActive(bool parentActive) {
     for (std::size_t i = 0; alive && i < children_.size(); ++i) children_[i]->refreshHierarchyActive(activeInHierarchy_);
 }
 
+void Node::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    invalidatePose();
+}
+
+void Node::setLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    invalidatePose();
+}
+
+void Node::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    invalidatePose();
+}
+
+void Node::invalidatePose() {
+    if (poseStale_) return;
+    poseStale_ = true;
+    for (auto& c : children_) c->invalidatePose();
+}
+
+const WorldPose& Node::worldPose() const {
+    if (poseStale_) {
+        const Node* p = parent();
+        pose_ = (p ? p->worldPose() : WorldPose{}).child(localPosition_, localRotation_, localScale_);
+        poseStale_ = false;
+    }
+    return pose_;
+}
+
 Vec3 Node::position() const {
-    const Node* p = parent();
-    if (!p) return localPosition_;
-    const Vec2 ps = p->lossyScale();
-    const Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
-    const Vec2 xy = p->position().xy() + rotate(scaled, p->rotation());
-    return {xy.x, xy.y, p->position().z + localPosition_.z};
+    const WorldPose& w = worldPose();
+    return {w.position.x, w.position.y, w.z};
 }
 
 void Node::setPosition(Vec3 world) {
     const Node* p = parent();
     if (!p) {
-        localPosition_ = world;
+        setLocalPosition(world);
         return;
     }
-    const Vec2 local = p->inverseTransformPoint(world.xy());
-    localPosition_ = {local.x, local.y, world.z - p->position().z};
+    const WorldPose& pp = p->worldPose();
+    const Vec2 local = pp.inverse(world.xy());
+    setLocalPosition({local.x, local.y, world.z - pp.z});
 }
 
-float Node::rotation() const {
-    const Node* p = parent();
-    return p ? p->rotation() + localRotation_ : localRotation_;
-}
+float Node::rotation() const { return worldPose().rotation; }
 
 void Node::setRotation(float worldDegrees) {
     const Node* p = parent();
-    localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+    setLocalRotation(p ? worldDegrees - p->worldPose().rotation : worldDegrees);
 }
 
-Vec2 Node::lossyScale() const {
-    const Node* p = parent();
-    const Vec2 own{localScale_.x, localScale_.y};
-    if (!p) return own;
-    const Vec2 ps = p->lossyScale();
-    return {own.x * ps.x, own.y * ps.y};
-}
+Vec2 Node::lossyScale() const { return worldPose().scale; }
 
-Vec2 Node::transformPoint(Vec2 local) const {
-    const Vec2 s = lossyScale();
-    return position().xy() + rotate({local.x * s.x, local.y * s.y}, rotation());
-}
+Vec2 Node::transformPoint(Vec2 local) const { return worldPose().apply(local); }
 
-Vec2 Node::inverseTransformPoint(Vec2 world) const {
-    const Vec2 s = lossyScale();
-    const Vec2 v = rotate(world - position().xy(), -rotation());
-    return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0};
-}
+Vec2 Node::inverseTransformPoint(Vec2 world) const { return worldPose().inverse(world); }
 
 void Node::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();

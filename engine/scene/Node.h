@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/WorldPose.h"
 
 namespace engine {
 
@@ -50,12 +51,15 @@ public:
 
     // --- transform (local values are relative to the parent)
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     float localRotation() const { return localRotation_; } // degrees about z, counter-clockwise
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
 
+    // The world placement, kept until this node or an ancestor moves, so a
+    // read costs one step per level that moved since the last read.
+    const WorldPose& worldPose() const;
     Vec3 position() const;
     void setPosition(Vec3 world);
     float rotation() const;
@@ -115,6 +119,7 @@ private:
     void refreshHierarchyActive(bool parentActive);
     void destroyNow(); // runs onDisable/onDestroy of the subtree; caller frees
     void removeComponent(Component* c);
+    void invalidatePose();
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -129,6 +134,9 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_ = Vec3::one();
+    // A stale pose means every pose below it is stale too, so marking stops early.
+    mutable WorldPose pose_;
+    mutable bool poseStale_ = true;
 };
 
 template <class T>

@@ -22,13 +22,11 @@ Rect intersect(Rect a, Rect b) {
 void UiCollector::collect(Runtime& runtime, std::vector<UiDrawItem>& out) {
     out.clear();
     std::vector<Layer> layers;
-    walkActiveNodes(runtime, [&](Node& n, const WorldPose&) {
+    walkActiveNodes(runtime, [&](Node& n) {
         Canvas* c = n.getComponent<Canvas>();
         if (!c) return true;
-        if (c->enabled()) {
-            const WorldPose parentPose = n.parent() ? WorldPose::of(*n.parent()) : WorldPose{};
-            layers.push_back({c, c->renderMode() == Canvas::RenderMode::WorldSpace, c->sortingOrder(), parentPose, {}, {}});
-        }
+        if (c->enabled())
+            layers.push_back({c, c->renderMode() == Canvas::RenderMode::WorldSpace, c->sortingOrder(), {}, {}});
         return false; // the canvas walk below covers its tree
     });
     // World canvases are seen through the main camera; without one they are not seen.
@@ -39,7 +37,7 @@ void UiCollector::collect(Runtime& runtime, std::vector<UiDrawItem>& out) {
         layers[i].first = items.size();
         const Layer layer = layers[i];
         Walk w{layer.world ? camera->screenMap() : ScreenMap{}, items, layers};
-        walk(layer.canvas->node(), layer, layer.parentPose, layer.parentRect, layer.clip, w);
+        walk(layer.canvas->node(), layer, layer.parentRect, layer.clip, w);
         layers[i].count = items.size() - layers[i].first;
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
@@ -50,26 +48,24 @@ void UiCollector::collect(Runtime& runtime, std::vector<UiDrawItem>& out) {
     for (const Layer& l : layers) out.insert(out.end(), items.begin() + l.first, items.begin() + l.first + l.count);
 }
 
-void UiCollector::walk(Node& node, const Layer& layer, const WorldPose& parentPose, Rect parentRect,
-                       std::optional<Rect> clip, Walk& w) {
+void UiCollector::walk(Node& node, const Layer& layer, Rect parentRect, std::optional<Rect> clip, Walk& w) {
     if (!node.activeInHierarchy()) return;
     RectTransform* rt = node.getComponent<RectTransform>();
     if (!rt) { // a plain node inside a canvas: only its children can draw
-        const WorldPose pose = parentPose.child(node);
-        for (std::size_t i = 0; i < node.childCount(); ++i) walk(*node.child(i), layer, pose, {}, clip, w);
+        for (std::size_t i = 0; i < node.childCount(); ++i) walk(*node.child(i), layer, {}, clip, w);
         return;
     }
     const RectTransform::Parts& parts = rt->parts();
     if (Canvas* nested = parts.canvas.get(); nested && nested != layer.canvas) {
         if (!nested->enabled()) return;
         if (nested->overrideSorting()) {
-            w.layers.push_back({nested, layer.world, nested->sortingOrder(), parentPose, parentRect, clip});
+            w.layers.push_back({nested, layer.world, nested->sortingOrder(), parentRect, clip});
             return;
         }
     }
     rt->syncIn(parentRect);
     const Rect own = rt->rectIn(parentRect);
-    const WorldPose placed = parentPose.child(node); // after the sync, which may move the node
+    const WorldPose& placed = node.worldPose(); // after the sync, which may move the node
     const Mask* mask = parts.mask.get();
     if (mask && !mask->enabled()) mask = nullptr;
     for (const Ref<Graphic>& ref : parts.graphics)
@@ -80,7 +76,7 @@ void UiCollector::walk(Node& node, const Layer& layer, const WorldPose& parentPo
         const Rect bounds = RectTransform::boundsOf(self.screenCorners());
         clip = clip ? intersect(*clip, bounds) : bounds;
     }
-    for (std::size_t i = 0; i < node.childCount(); ++i) walk(*node.child(i), layer, placed, own, clip, w);
+    for (std::size_t i = 0; i < node.childCount(); ++i) walk(*node.child(i), layer, own, clip, w);
 }
 
 } // namespace engine

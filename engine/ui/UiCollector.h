@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/ScreenMap.h"
-#include "engine/render/WorldPose.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace engine {
@@ -25,8 +24,7 @@ private:
         Canvas* canvas;
         bool world;
         int order;
-        WorldPose parentPose; // of the canvas node's parent
-        Rect parentRect;      // likewise
+        Rect parentRect; // of the canvas node's parent
         std::optional<Rect> clip;
         std::size_t first = 0, count = 0; // its items in the unsorted list
     };
@@ -35,8 +33,7 @@ private:
         std::vector<UiDrawItem>& items;
         std::vector<Layer>& layers;
     };
-    static void walk(Node& node, const Layer& layer, const WorldPose& parentPose, Rect parentRect,
-                     std::optional<Rect> clip, Walk& w);
+    static void walk(Node& node, const Layer& layer, Rect parentRect, std::optional<Rect> clip, Walk& w);
 };
 
 } // namespace engine

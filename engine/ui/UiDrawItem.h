@@ -5,7 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/ScreenMap.h"
-#include "engine/render/WorldPose.h"
+#include "engine/scene/WorldPose.h"
 
 namespace engine {
 
