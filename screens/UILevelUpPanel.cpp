@@ -87,8 +87,8 @@ void UILevelUpPanel::OnShow(int ticks) {
     setText(buttonText1.get(), languageTxt(kCollectText));
     setText(buttonText2.get(), languageTxt(kVideoText));
     if (game) {
-        setText(collectButtonText.get(), game->getUnitOnePointString(goldNum * BigInteger(kCollectMulti)));
-        setText(adsButtonText.get(), game->getUnitOnePointString(goldNum * BigInteger(kAdsMulti)));
+        setText(collectButtonText.get(), "$" + game->getUnitOnePointString(goldNum * BigInteger(kCollectMulti)));
+        setText(adsButtonText.get(), "$" + game->getUnitOnePointString(goldNum * BigInteger(kAdsMulti)));
     }
     setText(badge(collectButton.get()), "X" + std::to_string(kCollectMulti));
     setText(badge(adsButton.get()), "X" + std::to_string(kAdsMulti));

@@ -79,4 +79,30 @@ std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, C
     });
 }
 
+std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, int radius, int edge,
+                                       float pixelsPerUnit) {
+    const float r = static_cast<float>(std::min({radius, w / 2, h / 2}));
+    const float lip = std::max(2.0f, h * 0.06f);
+    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+        const float d = roundedBoxDistance(x, y, float(w), float(h), r);
+        // The lip is the rim of the same box lifted by `lip`: visible only along the bottom.
+        const float lifted = roundedBoxDistance(x, y + lip, float(w), float(h), r);
+        float shade = 1.0f - 0.12f * (y / h);
+        if (lifted > 0) shade = 0.72f;
+        if (d > -static_cast<float>(edge)) shade = 0.62f;
+        return Color{shade, shade, shade, coverage(d)};
+    });
+}
+
+std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h, int radius, int blur,
+                                           float pixelsPerUnit) {
+    const float b = static_cast<float>(std::max(blur, 1));
+    const float r = static_cast<float>(std::min({radius, w / 2, h / 2})) + b;
+    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+        const float d = roundedBoxDistance(x, y, float(w), float(h), r) + b; // 0 at the box's own edge
+        const float t = std::clamp(0.5f - d / (2 * b), 0.0f, 1.0f);
+        return Color{0, 0, 0, t * t * (3 - 2 * t)};
+    });
+}
+
 } // namespace ShapeArt

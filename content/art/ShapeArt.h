@@ -21,4 +21,12 @@ std::shared_ptr<engine::Sprite> cog(const std::string& name, int diameter, int t
 std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, engine::Color a, engine::Color b,
                                         float pixelsPerUnit = 100);
 
+// A raised rounded box to be tinted: a soft top-to-bottom shade, a darker rim
+// `edge` pixels wide and a darker lip along the bottom. Cards and buttons.
+std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, int radius, int edge = 4,
+                                       float pixelsPerUnit = 100);
+// A blurred dark rounded box `blur` pixels soft on each side: the shadow under a card.
+std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h, int radius, int blur,
+                                           float pixelsPerUnit = 100);
+
 } // namespace ShapeArt

@@ -1,7 +1,14 @@
 #include "content/art/UiParts.h"
 
+#include <map>
+#include <tuple>
+
+#include "content/art/Palette.h"
+#include "content/art/PopIn.h"
+#include "content/art/PressFeel.h"
 #include "content/art/ShapeArt.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,6 +16,30 @@
 using namespace engine;
 
 namespace UiParts {
+
+namespace {
+
+constexpr float kShadowBlur = 16;
+constexpr float kShadowDrop = 8;
+
+// One painted sprite per look and size: a screen full of equal buttons paints once.
+std::shared_ptr<Sprite> raisedArt(int w, int h, int radius) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
+    auto& art = cache[{w, h, radius}];
+    if (!art) art = ShapeArt::raised("raised" + std::to_string(w) + "x" + std::to_string(h), w, h, radius);
+    return art;
+}
+
+std::shared_ptr<Sprite> shadowArt(int w, int h, int radius) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
+    auto& art = cache[{w, h, radius}];
+    if (!art)
+        art = ShapeArt::softShadow("shadow" + std::to_string(w) + "x" + std::to_string(h), w, h, radius,
+                                   static_cast<int>(kShadowBlur));
+    return art;
+}
+
+} // namespace
 
 RectTransform& place(Node* n, Vec2 pos, Vec2 size, Vec2 anchor) {
     auto* rect = n->getComponent<RectTransform>();
@@ -53,6 +84,44 @@ Image* backdrop(Node* parent, const char* name, Color color) {
     image->setColor(color);
     stretch(n);
     return image;
+}
+
+Image* card(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor, int radius) {
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    const Vec2 blurred{size.x + 2 * kShadowBlur, size.y + 2 * kShadowBlur};
+    auto* shadow = Node::create(std::string(name) + "Shadow", parent)->addComponent<Image>();
+    shadow->setSprite(shadowArt(static_cast<int>(blurred.x), static_cast<int>(blurred.y), radius));
+    shadow->setColor(Color(0, 0, 0, 0.25f));
+    shadow->setRaycastTarget(false);
+    place(&shadow->node(), {pos.x, pos.y - kShadowDrop}, blurred, anchor);
+
+    auto* image = Node::create(name, parent)->addComponent<Image>();
+    image->setSprite(raisedArt(w, h, radius));
+    image->setColor(color);
+    place(&image->node(), pos, size, anchor);
+    return image;
+}
+
+Button* pressable(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor) {
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    auto* image = Node::create(name, parent)->addComponent<Image>();
+    image->setSprite(raisedArt(w, h, h / 2));
+    image->setColor(color);
+    place(&image->node(), pos, size, anchor);
+    auto* button = image->node().addComponent<Button>();
+    image->node().addComponent<PressFeel>();
+    return button;
+}
+
+Dialog dialog(Node* parent, const char* name, Vec2 size, const char* cardName) {
+    Image* veil = backdrop(parent, name, Palette::veil);
+    Node* root = &veil->node();
+    Node* body = &card(root, cardName, {0, 0}, size, Palette::card)->node();
+    // The shadow rides with the card as it pops.
+    Node* shadow = root->find(std::string(cardName) + "Shadow");
+    root->addComponent<PopIn>(body, veil);
+    if (shadow) root->addComponent<PopIn>(shadow, nullptr);
+    return {root, body};
 }
 
 } // namespace UiParts

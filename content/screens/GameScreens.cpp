@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/art/Palette.h"
 #include "content/art/ShapeArt.h"
+#include "content/art/UiParts.h"
 #include "content/floor/PanelPrefabs.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/UICanvasPrefab.h"
@@ -27,18 +29,6 @@
 using namespace engine;
 
 namespace {
-
-// Palette of the game screens.
-const Color kBarBack = Color::rgb(0x1C2833, 0.94f);
-const Color kCard = Color::rgb(0x2C3E50);
-const Color kTrack = Color::rgb(0x17202A);
-const Color kExp = Color::rgb(0x58D68D);
-const Color kGold = Color::rgb(0xFFD54F);
-const Color kMist = Color::rgb(0xBFC9CA);
-const Color kLevelUp = Color::rgb(0xD4EFA0);
-const Color kFreeExp = Color::rgb(0x5DADE2);
-const Color kCollect = Color::rgb(0x52BE80);
-const Color kVideo = Color::rgb(0xF5B041);
 
 // Text ids of our own labels.
 constexpr int kLvTag = 1000;
@@ -130,71 +120,87 @@ void addShine(Runtime& rt, Button* upBtn, Vec2 size) {
 }
 
 TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
-    Node* top = &panel(ui, "topPanelUI", {0, 0}, {1080, 330}, kBarBack, 40)->node();
-    place(top, {0, 0}, {1080, 330}, {0.5f, 1}, {0.5f, 1});
+    // Opaque and reaching past the screen's top edge, so no floor shows through or above it.
+    Node* top = &UiParts::card(ui, "topPanelUI", {0, 40}, {1120, 300}, Palette::wall, {0.5f, 1}, 40)->node();
+    place(top, {0, 40}, {1120, 300}, {0.5f, 1}, {0.5f, 1});
+    if (Node* shadow = ui->find("topPanelUIShadow")) place(shadow, {0, 40 - 8}, {1152, 332}, {0.5f, 1}, {0.5f, 1});
     auto* bar = top->addComponent<TopPanelUI>();
+    const float row1 = 0, row2 = -112; // relative to the visible band's middle
 
-    // Level badge and reset profit on the left.
-    Image* badge = panel(top, "lvBadge", {-420, 70}, {170, 170}, kCard, 85);
-    label(&badge->node(), "lvTag", text(kLvTag), {0, 46}, {150, 50}, 34, kMist);
-    bar->lvTxt = label(&badge->node(), "lvTxt", "1", {0, -14}, {160, 90}, 68);
+    // Level badge on the left, the reset profit under it.
+    Image* badge = UiParts::card(top, "lvBadge", {-440, row1 - 15}, {150, 150}, Color::rgb(0x4FA3E3), {0.5f, 0.5f}, 75);
+    label(&badge->node(), "lvTag", text(kLvTag), {0, 40}, {130, 40}, 30);
+    bar->lvTxt = label(&badge->node(), "lvTxt", "1", {0, -14}, {130, 80}, 64);
     bar->lvTxt->setBold(true);
-    bar->profitText = label(top, "profitText", "", {-420, -50}, {200, 56}, 38, kGold);
+    bar->profitText = label(top, "profitText", "", {-440, row2}, {180, 50}, 34, Palette::inkSoft);
+    bar->profitText->setBold(true);
 
-    // The balance in the middle, large.
-    bar->goldTxt = label(top, "goldTxt", "$0", {0, 88}, {600, 110}, 84, kGold);
+    // The balance in the middle, large; the short form under it.
+    bar->goldTxt = label(top, "goldTxt", "$0", {0, row1 + 10}, {660, 104}, 84, Palette::gold);
     bar->goldTxt->setBold(true);
-    bar->goldUnitTxt = label(top, "goldUnitTxt", "$0", {0, 10}, {600, 56}, 40, kMist);
+    bar->goldTxt->setWrap(false);
+    bar->goldTxt->setOutline(Palette::goldText, 4);
+    bar->goldUnitTxt = label(top, "goldUnitTxt", "$0", {0, row1 - 64}, {500, 48}, 36, Palette::inkSoft);
+    bar->goldUnitTxt->setWrap(false);
 
-    bar->setBtn = button(top, "setBtn", {430, 70}, {150, 150}, kCard);
-    icon(&bar->setBtn->node(), "Image", ScreenArt::gear("gear", 96), {0, 0}, 96, kMist);
+    bar->setBtn = UiParts::pressable(top, "setBtn", {440, row1 - 15}, {140, 140}, Color::rgb(0x8C7B70));
+    icon(&bar->setBtn->node(), "Image", ScreenArt::gear("gear", 96), {0, 0}, 90, Color::white());
 
     // The experience bar with the two experience buttons at its end.
-    panel(top, "barBack", {-130, -95}, {700, 60}, kTrack, 30);
-    Image* fill = panel(top, "bar", {-130, -95}, {684, 44}, kExp, 22);
+    panel(top, "barBack", {-150, row2}, {560, 52}, Palette::wallEdge, 26);
+    Image* fill = panel(top, "bar", {-150, row2}, {544, 38}, Palette::buy, 19);
     fill->setType(Image::Type::Filled);
     fill->setFillMethod(FillMethod::Horizontal);
     fill->setFillAmount(0);
     bar->bar = fill;
 
-    const Vec2 buttonSize{300, 104};
-    bar->upBtn = button(top, "upBtn", {360, -95}, buttonSize, kLevelUp);
-    icon(&bar->upBtn->node(), "Image", ScreenArt::arrowUp("arrowUp", 64), {-100, 0}, 56, Color::rgb(0x3C692C));
-    label(&bar->upBtn->node(), "Text", text(kLevelUpText), {30, 0}, {210, 90}, 42)->setBold(true);
+    const Vec2 buttonSize{300, 96};
+    bar->upBtn = UiParts::pressable(top, "upBtn", {330, row2}, buttonSize, Palette::buy);
+    icon(&bar->upBtn->node(), "Image", ScreenArt::arrowUp("arrowUp", 64), {-105, 2}, 52, Color::white());
+    label(&bar->upBtn->node(), "Text", text(kLevelUpText), {28, 2}, {220, 80}, 40)->setBold(true);
     addShine(rt, bar->upBtn.get(), buttonSize);
 
-    bar->adsUpBtn = button(top, "adsUpBtn", {360, -95}, buttonSize, kFreeExp);
-    icon(&bar->adsUpBtn->node(), "Image", ScreenArt::play("play", 64), {-100, 0}, 52, Color::white());
-    label(&bar->adsUpBtn->node(), "Text", "", {0, 0}, {280, 90}, 42)->setBold(true);
+    bar->adsUpBtn = UiParts::pressable(top, "adsUpBtn", {330, row2}, buttonSize, Palette::video);
+    icon(&bar->adsUpBtn->node(), "Image", ScreenArt::play("play", 64), {-105, 2}, 48, Color::white());
+    label(&bar->adsUpBtn->node(), "Text", "", {28, 2}, {220, 80}, 40)->setBold(true);
     return bar;
 }
 
 // --- level-up panel
 
 Button* rewardButton(Node* info, const char* name, Vec2 pos, Color color, Text*& caption) {
-    Button* b = button(info, name, pos, {380, 230}, color);
+    Button* b = UiParts::pressable(info, name, pos, {380, 200}, color);
     Node* n = &b->node();
-    caption = label(n, "Text", "", {0, 56}, {360, 70}, 44);
+    caption = label(n, "Text", "", {0, 48}, {340, 60}, 40);
     caption->setBold(true);
-    Image* plate = panel(n, "BG", {0, -40}, {330, 86}, Color(0, 0, 0, 0.25f), 43);
-    label(&plate->node(), "MoneyText", "", {0, 0}, {320, 80}, 46, kGold);
-    Image* badge = panel(n, "Badge", {170, 105}, {110, 70}, Color::rgb(0xE74C3C), 35);
-    label(&badge->node(), "Text (1)", "", {0, 0}, {110, 66}, 40)->setBold(true);
+    Image* plate = panel(n, "BG", {0, -32}, {330, 80}, Color(0, 0, 0, 0.2f), 40);
+    Text* money = label(&plate->node(), "MoneyText", "", {0, 0}, {310, 72}, 46, Palette::gold);
+    money->setBold(true);
+    money->setWrap(false);
+    money->setOutline(Palette::goldText, 3);
+    Image* badge = UiParts::card(n, "Badge", {160, 100}, {110, 64}, Palette::badge, {0.5f, 0.5f}, 32);
+    label(&badge->node(), "Text (1)", "", {0, 0}, {100, 60}, 36)->setBold(true);
     return b;
 }
 
 UILevelUpPanel* buildLevelUpPanel(Node* ui) {
-    Node* root = dimmer(ui, "uILevelUpPanel");
-    Node* info = &panel(root, "PanelInfo", {0, 40}, {940, 900}, kCard, 48)->node();
-    label(info, "Title", text(kLevelUpTitle), {0, 350}, {860, 110}, 76, kGold)->setBold(true);
-    icon(info, "Icon", ScreenArt::arrowUp("levelUpIcon", 160), {0, 200}, 150, kExp);
-    label(info, "DescriptsText", "", {0, 60}, {840, 120}, 44, kMist);
-    label(info, "MoneyText", "", {0, -60}, {840, 120}, 92, kGold)->setBold(true);
+    UiParts::Dialog dialog = UiParts::dialog(ui, "uILevelUpPanel", {940, 900}, "PanelInfo");
+    Node* root = dialog.root;
+    Node* info = dialog.card;
+    Text* title = label(info, "Title", text(kLevelUpTitle), {0, 350}, {860, 110}, 76, Palette::gold);
+    title->setBold(true);
+    title->setOutline(Palette::goldText, 4);
+    icon(info, "Icon", ScreenArt::arrowUp("levelUpIcon", 160), {0, 200}, 150, Palette::buy);
+    label(info, "DescriptsText", "", {0, 60}, {840, 120}, 42, Palette::inkSoft);
+    Text* money = label(info, "MoneyText", "", {0, -60}, {840, 120}, 92, Palette::gold);
+    money->setBold(true);
+    money->setWrap(false);
+    money->setOutline(Palette::goldText, 4);
     Text* caption1 = nullptr;
     Text* caption2 = nullptr;
-    rewardButton(info, "CollectButton", {-215, -280}, kCollect, caption1);
-    rewardButton(info, "AdsButton", {215, -280}, kVideo, caption2);
-    icon(info->find("AdsButton"), "Image", ScreenArt::play("videoIcon", 64), {-168, 56}, 36, Color::white());
+    rewardButton(info, "CollectButton", {-215, -290}, Palette::buy, caption1);
+    rewardButton(info, "AdsButton", {215, -290}, Palette::video, caption2);
+    icon(info->find("AdsButton"), "Image", ScreenArt::play("videoIcon", 64), {-150, 48}, 36, Color::white());
 
     // Components look their widgets up when created, so the tree comes first.
     auto* levelUp = root->addComponent<UILevelUpPanel>();
@@ -208,12 +214,13 @@ UILevelUpPanel* buildLevelUpPanel(Node* ui) {
 
 // The stand-in of a dialog not built yet: its title and one button.
 Node* placeholder(Node* parent, const char* name, int titleId, int buttonId, int messageId = 0) {
-    Node* root = dimmer(parent, name);
-    Node* card = &panel(root, "card", {0, 0}, {900, 640}, kCard, 48)->node();
-    label(card, "titleTxt", text(titleId), {0, 210}, {840, 110}, 68, kGold)->setBold(true);
-    if (messageId) label(card, "msgTxt", text(messageId), {0, 30}, {820, 240}, 38, kMist);
+    UiParts::Dialog dialog = UiParts::dialog(parent, name, {900, 640});
+    Node* root = dialog.root;
+    Node* card = dialog.card;
+    label(card, "titleTxt", text(titleId), {0, 210}, {840, 110}, 68, Palette::ink)->setBold(true);
+    if (messageId) label(card, "msgTxt", text(messageId), {0, 30}, {820, 240}, 38, Palette::inkSoft);
     auto* stand = root->addComponent<PlaceholderPanel>();
-    Button* b = button(card, "closeBtn", {0, -220}, {420, 120}, kCollect);
+    Button* b = UiParts::pressable(card, "closeBtn", {0, -220}, {420, 120}, Palette::buy);
     label(&b->node(), "Text", text(buttonId), {0, 0}, {400, 110}, 48)->setBold(true);
     b->onClick.addListener([stand = Ref<PlaceholderPanel>(stand)] {
         if (stand) stand->close();

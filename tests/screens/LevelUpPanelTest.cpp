@@ -29,8 +29,8 @@ TEST_F(LevelUpPanelTest, ShowsTheBaseAmountAndWhatEachButtonPays) {
     EXPECT_EQ(text(std::string(kPanel) + "/DescriptsText"), "New level reached! Here is your reward:");
     EXPECT_EQ(text(collect() + "/Text"), "Collect");
     EXPECT_EQ(text(video() + "/Text"), "Watch video");
-    EXPECT_EQ(text(collect() + "/BG/MoneyText"), "2.5K");
-    EXPECT_EQ(text(video() + "/BG/MoneyText"), "5K");
+    EXPECT_EQ(text(collect() + "/BG/MoneyText"), "$2.5K");
+    EXPECT_EQ(text(video() + "/BG/MoneyText"), "$5K");
     EXPECT_EQ(text(collect() + "/Badge/Text (1)"), "X2");
     EXPECT_EQ(text(video() + "/Badge/Text (1)"), "X4");
     EXPECT_EQ(text(std::string(kPanel) + "/Title"), "Level up!");
