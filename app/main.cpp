@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Play.h"
 #include "app/Sim.h"
+#include "engine/backend/sdl/FontMetrics.h"
 
 int main(int argc, char** argv) {
     CommandLine command;
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
         std::cerr << "beltworks: " << e.what() << "\n" << CommandLine::usage();
         return 2;
     }
+    // Labels fit their boxes with the window's fonts, in `sim` as in `play`.
+    engine::FontMetrics metrics;
+    engine::TextMetrics::install(&metrics);
+    struct Uninstall {
+        ~Uninstall() { engine::TextMetrics::install(nullptr); }
+    } uninstall;
     switch (command.mode) {
     case CommandLine::Mode::Play: return runPlay(command);
     case CommandLine::Mode::Sim: return runSim(command);

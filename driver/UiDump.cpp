@@ -30,7 +30,11 @@ const char* widgetType(const Node& n) {
 
 nlohmann::json describe(const Node& n, const char* type) {
     nlohmann::json row = {{"path", n.path()}, {"type", type}, {"active", n.activeInHierarchy()}};
-    if (auto* text = n.getComponent<engine::Text>()) row["text"] = text->text();
+    if (auto* text = n.getComponent<engine::Text>()) {
+        row["text"] = text->text();
+        // Only a label that does not fit even at its smallest size is reported.
+        if (text->overflows()) row["overflow"] = true;
+    }
     if (auto* selectable = n.getComponent<engine::Selectable>()) row["interactable"] = selectable->interactable();
     if (auto* toggle = n.getComponent<engine::Toggle>()) row["on"] = toggle->isOn();
     if (auto* image = n.getComponent<engine::Image>(); image && image->type() == engine::Image::Type::Filled)

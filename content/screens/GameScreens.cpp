@@ -57,14 +57,6 @@ RectTransform& place(Node* n, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}, V
     return *rect;
 }
 
-void stretch(Node* n) {
-    auto* rect = n->getComponent<RectTransform>();
-    if (!rect) rect = n->addComponent<RectTransform>();
-    rect->setAnchors({0, 0}, {1, 1});
-    rect->setSizeDelta({0, 0});
-    rect->setAnchoredPosition({0, 0});
-}
-
 Text* label(Node* parent, const char* name, const std::string& s, Vec2 pos, Vec2 size, float fontSize,
             Color color = Color::white()) {
     auto* t = Node::create(name, parent)->addComponent<Text>();
@@ -93,18 +85,6 @@ Image* icon(Node* parent, const char* name, std::shared_ptr<Sprite> art, Vec2 po
     image->setRaycastTarget(false);
     place(&image->node(), pos, {size, size});
     return image;
-}
-
-Button* button(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color) {
-    return panel(parent, name, pos, size, color, static_cast<int>(size.y / 2))->node().addComponent<Button>();
-}
-
-// A dimmed layer over the whole screen that takes every press meant for what lies beneath.
-Node* dimmer(Node* parent, const char* name) {
-    auto* image = Node::create(name, parent)->addComponent<Image>();
-    image->setColor(Color(0, 0, 0, 0.62f));
-    stretch(&image->node());
-    return &image->node();
 }
 
 // --- top bar

@@ -52,6 +52,8 @@ struct DrawText {
     VAlign vAlign = VAlign::Middle;
     bool wrap = true;  // break lines at the box width; "\n" always breaks
     bool bold = false;
+    float outline = 0; // pixels of rim round each glyph; 0 for none
+    Color outlineColor = Color::clear();
     std::optional<Rect> clip;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -21,6 +22,18 @@ void Text::setFontSize(float size) {
     fontSize_ = size;
 }
 
+TextFit Text::fitted() const {
+    const auto* rect = node().getComponent<RectTransform>();
+    TextMetrics* metrics = TextMetrics::installed();
+    if (!metrics || !rect || text_.empty()) return {fontSize_, false};
+    const Vec2 box = rect->size();
+    FitKey key{text_, fontSize_, box.x, box.y, bold_, wrap_, TextMetrics::generation()};
+    if (key == fitKey_) return fit_;
+    fit_ = TextFit::of(*metrics, parseColorTags(text_, color()), fontSize_, bold_, wrap_, box);
+    fitKey_ = std::move(key);
+    return fit_;
+}
+
 void Text::populate(const UiDrawItem& item, DrawList& out) const {
     if (text_.empty()) return;
     DrawText t;
@@ -32,7 +45,10 @@ void Text::populate(const UiDrawItem& item, DrawList& out) const {
     // the node's own scale and, on world canvases, the camera zoom.
     const float unitsTall = item.rect.height != 0 ? item.rect.height : 1;
     const Vec2 up = item.toScreen({0, unitsTall}) - item.toScreen({0, 0});
-    t.fontSize = fontSize_ * up.length() / unitsTall;
+    const float pixelsPerUnit = up.length() / unitsTall;
+    t.fontSize = fitted().fontSize * pixelsPerUnit;
+    t.outline = outlineWidth_ * pixelsPerUnit;
+    t.outlineColor = outlineColor_.withAlpha(outlineColor_.a * drawColor().a);
     t.hAlign = hAlign_;
     t.vAlign = vAlign_;
     t.wrap = wrap_;

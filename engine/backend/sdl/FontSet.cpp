@@ -126,9 +126,28 @@ std::optional<FontSet::File> FontSet::fileFor(FontFace face, bool bold) const {
     return std::nullopt;
 }
 
-TTF_Font* FontSet::font(FontFace face, bool bold, int pixelSize) {
+FontFace FontSet::cjkFaceOf(const std::vector<TextRun>& runs) {
+    bool hangul = false;
+    for (const auto& run : runs) {
+        for (char32_t c : TextLayout::decode(run.text)) {
+            if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return FontFace::Japanese;
+            hangul = hangul || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+        }
+    }
+    return hangul ? FontFace::Korean : FontFace::Chinese;
+}
+
+TTF_Font* FontSet::font(const TextSpan& span, FontFace cjkFace, bool bold, int pixelSize, int outline) {
+    const FontFace face = span.script == Script::Arabic ? FontFace::Arabic
+                          : span.script == Script::Cjk  ? cjkFace
+                                                        : FontFace::Latin;
+    return font(face, bold, pixelSize, outline);
+}
+
+TTF_Font* FontSet::font(FontFace face, bool bold, int pixelSize, int outline) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_tuple(face, bold, pixelSize);
+    outline = std::clamp(outline, 0, 32);
+    auto key = std::make_tuple(face, bold, pixelSize, outline);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     TTF_Font* font = nullptr;
     if (auto file = fileFor(face, bold); file && ttfReady_) {
@@ -138,6 +157,7 @@ TTF_Font* FontSet::font(FontFace face, bool bold, int pixelSize) {
             Log::warn("cannot open font " + file->path.string() + ": " + TTF_GetError());
         } else {
             if (file->synthesizeBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            if (outline > 0) TTF_SetFontOutline(font, outline);
             bool arabic = face == FontFace::Arabic;
             TTF_SetFontDirection(font, arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
             if (arabic) TTF_SetFontScriptName(font, "Arab");

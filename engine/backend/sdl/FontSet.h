@@ -4,7 +4,11 @@
 #include <optional>
 #include <tuple>
 
+#include <vector>
+
 #include <SDL_ttf.h>
+
+#include "engine/backend/sdl/TextLayout.h"
 
 namespace engine {
 
@@ -21,8 +25,13 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    // Null when no font file at all was found (logged once, at start).
-    TTF_Font* font(FontFace face, bool bold, int pixelSize);
+    // Null when no font file at all was found (logged once, at start). An
+    // outline font draws each glyph grown by `outline` pixels all round.
+    TTF_Font* font(FontFace face, bool bold, int pixelSize, int outline = 0);
+    // The font for one span of a block whose CJK text reads as `cjkFace`.
+    TTF_Font* font(const TextSpan& span, FontFace cjkFace, bool bold, int pixelSize, int outline = 0);
+    // Kana marks Japanese and Hangul Korean; Han alone reads as Chinese.
+    static FontFace cjkFaceOf(const std::vector<TextRun>& runs);
     bool available() const { return !files_.empty(); }
 
 private:
@@ -35,7 +44,7 @@ private:
     std::optional<File> fileFor(FontFace face, bool bold) const;
 
     std::map<std::pair<FontFace, bool>, File> files_;
-    std::map<std::tuple<FontFace, bool, int>, TTF_Font*> open_;
+    std::map<std::tuple<FontFace, bool, int, int>, TTF_Font*> open_;
     bool ttfReady_ = false;
 };
 

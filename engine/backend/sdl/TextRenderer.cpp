@@ -18,6 +18,10 @@ float blockAlpha(const DrawText& text) {
     return std::min(a, 1.0f);
 }
 
+int outlinePixels(const DrawText& text) {
+    return text.outlineColor.a > 0 ? static_cast<int>(std::lround(text.outline)) : 0;
+}
+
 std::string keyOf(const DrawText& text, float alpha) {
     std::string key;
     for (const auto& run : text.runs) {
@@ -28,20 +32,13 @@ std::string keyOf(const DrawText& text, float alpha) {
     }
     key += '\x1e' + std::to_string(std::lround(text.fontSize)) + (text.bold ? "b" : "r");
     key += std::to_string(static_cast<int>(text.hAlign));
+    if (int rim = outlinePixels(text)) {
+        SDL_Color c = QuadGeometry::toSdl(text.outlineColor.withAlpha(text.outlineColor.a / alpha));
+        key += "o" + std::to_string(rim);
+        key.append({static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)});
+    }
     if (text.wrap) key += "w" + std::to_string(std::lround(text.box.width));
     return key;
-}
-
-// Kana marks Japanese and Hangul Korean; Han alone reads as Chinese.
-FontFace cjkFaceOf(const DrawText& text) {
-    bool hangul = false;
-    for (const auto& run : text.runs) {
-        for (char32_t c : TextLayout::decode(run.text)) {
-            if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return FontFace::Japanese;
-            hangul = hangul || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
-        }
-    }
-    return hangul ? FontFace::Korean : FontFace::Chinese;
 }
 
 // Copies `src` into `dst` at (x, y), keeping whichever pixel is more opaque:
@@ -63,8 +60,40 @@ void compose(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
     }
 }
 
+// Draws `src` over `dst` at (x, y) with ordinary alpha blending: a glyph's
+// fill over its outline.
+void blendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!converted) return;
+    for (int row = 0; row < converted->h; ++row) {
+        int dy = y + row;
+        if (dy < 0 || dy >= dst->h) continue;
+        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) + row * converted->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+        for (int col = 0; col < converted->w; ++col) {
+            int dx = x + col;
+            if (dx < 0 || dx >= dst->w) continue;
+            const Uint32 sa = s[col] >> 24, da = d[dx] >> 24;
+            if (sa == 0) continue;
+            const Uint32 keep = da * (255 - sa) / 255, outA = sa + keep;
+            Uint32 out = outA << 24;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const Uint32 sc = (s[col] >> shift) & 0xFF, dc = (d[dx] >> shift) & 0xFF;
+                out |= ((sc * sa + dc * keep) / outA) << shift;
+            }
+            d[dx] = out;
+        }
+    }
+}
+
+struct Span {
+    SurfacePtr fill;
+    SurfacePtr rim; // null without an outline
+    TTF_Font* font;
+};
+
 struct RenderedLine {
-    std::vector<std::pair<SurfacePtr, TTF_Font*>> spans;
+    std::vector<Span> spans;
     int width = 0;
     int ascent = 0;
     int descent = 0;
@@ -79,11 +108,8 @@ TextRenderer::~TextRenderer() {
         if (block.texture) SDL_DestroyTexture(block.texture);
 }
 
-TTF_Font* TextRenderer::fontFor(const TextSpan& span, const DrawText& text, FontFace cjkFace) {
-    FontFace face = span.script == Script::Arabic ? FontFace::Arabic
-                    : span.script == Script::Cjk  ? cjkFace
-                                                  : FontFace::Latin;
-    return fonts_.font(face, text.bold, static_cast<int>(std::lround(text.fontSize)));
+TTF_Font* TextRenderer::fontFor(const TextSpan& span, const DrawText& text, FontFace cjkFace, int outline) {
+    return fonts_.font(span, cjkFace, text.bold, static_cast<int>(std::lround(text.fontSize)), outline);
 }
 
 void TextRenderer::draw(const DrawText& text, float screenHeight, std::uint64_t frame) {
@@ -118,7 +144,9 @@ void TextRenderer::evict(std::uint64_t frame, std::uint64_t maxAge) {
 
 TextRenderer::Block TextRenderer::render(const DrawText& text, float alpha) {
     if (!fonts_.available()) return {};
-    FontFace cjkFace = cjkFaceOf(text);
+    FontFace cjkFace = FontSet::cjkFaceOf(text.runs);
+    const int rim = outlinePixels(text);
+    const SDL_Color rimColor = QuadGeometry::toSdl(text.outlineColor.withAlpha(text.outlineColor.a / alpha));
     auto measure = [&](const TextSpan& span) {
         int w = 0, h = 0;
         TTF_Font* font = fontFor(span, text, cjkFace);
@@ -138,10 +166,13 @@ TextRenderer::Block TextRenderer::render(const DrawText& text, float alpha) {
             SDL_Color c = QuadGeometry::toSdl(text.runs[span.run].color.withAlpha(text.runs[span.run].color.a / alpha));
             SurfacePtr surface(TTF_RenderUTF8_Blended(font, span.text.c_str(), c), SDL_FreeSurface);
             if (!surface) continue;
+            SurfacePtr outline(nullptr, SDL_FreeSurface);
+            if (TTF_Font* rimFont = rim ? fontFor(span, text, cjkFace, rim) : nullptr)
+                outline.reset(TTF_RenderUTF8_Blended(rimFont, span.text.c_str(), rimColor));
             out.width += surface->w;
             out.ascent = std::max(out.ascent, TTF_FontAscent(font));
             out.descent = std::max(out.descent, -TTF_FontDescent(font));
-            out.spans.emplace_back(std::move(surface), font);
+            out.spans.push_back({std::move(surface), std::move(outline), font});
         }
         if (out.spans.empty() && latin) { // an empty line still takes its height
             out.ascent = TTF_FontAscent(latin);
@@ -153,18 +184,27 @@ TextRenderer::Block TextRenderer::render(const DrawText& text, float alpha) {
     }
     if (width <= 0 || height <= 0) return {};
 
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    // The outline grows the block by its width on every side.
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width + 2 * rim, height + 2 * rim, 32, SDL_PIXELFORMAT_ARGB8888),
+                      SDL_FreeSurface);
     if (!canvas) return {};
-    int y = 0;
-    for (const auto& line : rendered) {
-        int x = text.hAlign == HAlign::Left ? 0 : text.hAlign == HAlign::Center ? (width - line.width) / 2 : width - line.width;
-        for (const auto& [surface, font] : line.spans) {
-            compose(canvas.get(), surface.get(), x, y + line.ascent - TTF_FontAscent(font));
-            x += surface->w;
+    for (bool rims : {true, false}) {
+        if (rims && !rim) continue;
+        int y = rim;
+        for (const auto& line : rendered) {
+            int x = rim + (text.hAlign == HAlign::Left     ? 0
+                           : text.hAlign == HAlign::Center ? (width - line.width) / 2
+                                                           : width - line.width);
+            for (const auto& span : line.spans) {
+                const int top = y + line.ascent - TTF_FontAscent(span.font);
+                if (!rims) (rim ? blendOver : compose)(canvas.get(), span.fill.get(), x, top);
+                else if (span.rim) compose(canvas.get(), span.rim.get(), x - rim, top - rim);
+                x += span.fill->w;
+            }
+            y += line.ascent + line.descent;
         }
-        y += line.ascent + line.descent;
     }
-    Block block{SDL_CreateTextureFromSurface(renderer_, canvas.get()), width, height, 0};
+    Block block{SDL_CreateTextureFromSurface(renderer_, canvas.get()), width + 2 * rim, height + 2 * rim, 0};
     if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
     return block;
 }

@@ -34,7 +34,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     Block render(const DrawText& text, float alpha);
-    TTF_Font* fontFor(const TextSpan& span, const DrawText& text, FontFace cjkFace);
+    TTF_Font* fontFor(const TextSpan& span, const DrawText& text, FontFace cjkFace, int outline = 0);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
