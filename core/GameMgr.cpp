@@ -1,10 +1,13 @@
 #include "core/GameMgr.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Config.h"
 #include "core/GameDataUtils.h"
 #include "engine/log/Log.h"
+#include "save/ArchiveJson.h"
 #include "save/ArchiveMgr.h"
 
 using engine::Log;
@@ -31,6 +34,58 @@ void appendGrouped(std::string& out, std::string_view digits) {
 
 void warnOutOfRange() { Log::warn(">>>>>>>>>>>>>>>out range max unit!!!!!!!!!!!!"); }
 
+// Calls f(name, game member, record member) for every archive field the game
+// state holds live; both sides carry the field's name.
+#define BELT_LIVE_FIELD_live(name) f(#name, game.name, record.name);
+#define BELT_LIVE_FIELD_kept(name)
+#define BELT_LIVE_FIELD(type, name, init, where) BELT_LIVE_FIELD_##where(name)
+template <class Game, class Record, class F>
+void forEachLiveField(Game& game, Record& record, F&& f) {
+    BELT_ARCHIVE_FIELDS(BELT_LIVE_FIELD)
+}
+#undef BELT_LIVE_FIELD
+#undef BELT_LIVE_FIELD_kept
+#undef BELT_LIVE_FIELD_live
+
+// Record to game state. The map and the list are shared, made first when the record has none.
+template <class T>
+void restore(T& live, const T& saved, const char*) {
+    live = saved;
+}
+template <class T>
+void restore(std::shared_ptr<T>& live, std::shared_ptr<T>& saved, const char*) {
+    if (!saved) saved = std::make_shared<T>();
+    live = saved;
+}
+void restore(BigInteger& live, const std::string& saved, const char* name) { live = parseSaved(saved, name); }
+void restore(std::string& live, const std::optional<std::string>& saved, const char*) { live = saved.value_or(""); }
+
+// Game state to record.
+template <class Live, class Saved>
+void store(const Live& live, Saved& saved) {
+    saved = live;
+}
+void store(const BigInteger& live, std::string& saved) { saved = live.ToString(); }
+
+// A live field in the state dump: big numbers as decimal text, empty line and boost slots left out.
+template <class T>
+nlohmann::json dumped(const T& live) {
+    return live;
+}
+nlohmann::json dumped(const BigInteger& live) { return live.ToString(); }
+nlohmann::json dumped(const std::shared_ptr<EngineDic>& dic) {
+    nlohmann::json lines = nlohmann::json::object();
+    for (const auto& [id, e] : *dic)
+        if (e) lines[std::to_string(id)] = nlohmann::json(ArchiveJson::toJson(*e));
+    return lines;
+}
+nlohmann::json dumped(const std::shared_ptr<BuffList>& lst) {
+    nlohmann::json buffs = nlohmann::json::array();
+    for (const auto& b : *lst)
+        if (b) buffs.push_back(nlohmann::json(ArchiveJson::toJson(*b)));
+    return buffs;
+}
+
 } // namespace
 
 GameMgr::GameMgr(std::shared_ptr<Archive> archive, std::shared_ptr<const LevelData> levelData,
@@ -40,7 +95,7 @@ GameMgr::GameMgr(std::shared_ptr<Archive> archive, std::shared_ptr<const LevelDa
     if (!levelData_) levelData_ = std::make_shared<LevelData>();
 }
 
-GameMgr::~GameMgr() = default;
+GameMgr::~GameMgr() { ArchiveMgr::removeSource(this); }
 
 // ---------------------------------------------------------------- creation
 
@@ -68,32 +123,13 @@ void GameMgr::awake() {
         archives->LoadEnginData(Config::enginRebirthList, Config::allProfitMutil);
     else
         Log::warn(">>>> no archive manager: rebirth counts not loaded");
+    // Saves may come from now on: everything they write is loaded.
+    ArchiveMgr::setSource(this);
     Log::info(">>>> game state created: level " + std::to_string(level) + ", login " + std::to_string(loginNum));
 }
 
 void GameMgr::copyArchive() {
-    const Archive& a = *archive_;
-    level = a.level;
-    gold = parseSaved(a.gold, "gold");
-    if (!a.engineDic) archive_->engineDic = std::make_shared<EngineDic>();
-    if (!a.buffLst) archive_->buffLst = std::make_shared<BuffList>();
-    engineDic = a.engineDic;
-    buffLst = a.buffLst;
-    lastOffLineTime = a.lastOffLineTime;
-    needExp = parseSaved(a.needExp, "needExp");
-    guideIndex = a.guideIndex;
-    useBuffNum = a.useBuffNum;
-    secretAgree = a.secretAgree;
-    virusAccelerateNum = a.virusAccelerateNum;
-    productivityAccelerateNum = a.productivityAccelerateNum;
-    mysteriousGiftNum = a.mysteriousGiftNum;
-    superAccelerateNum = a.superAccelerateNum;
-    mysteriousStatueNum = a.mysteriousStatueNum;
-    isEvaluate = a.isEvaluate;
-    rejectEvaluateNum = a.rejectEvaluateNum;
-    preAutoOpenEvaluateTime = a.preAutoOpenEvaluateTime.value_or("");
-    totalResetCount = a.totalResetCount;
-    isNewPlayer = a.isNewPlayer;
+    forEachLiveField(*this, *archive_, [](const char* name, auto& live, auto& saved) { restore(live, saved, name); });
 }
 
 // A returning player: a new local day counts once, and the first week of
@@ -261,85 +297,36 @@ void GameMgr::sendBeltUpBtnEvent(int id, BeltUpType type) const {
 
 void GameMgr::save(Archive& a) {
     lastOffLineTime = GameDataUtils::getCurTicks();
-    a.level = level;
-    a.gold = gold.ToString();
-    a.needExp = needExp.ToString();
-    a.engineDic = engineDic;
-    a.loginNum = loginNum;
-    a.buffLst = buffLst;
-    a.lastOffLineTime = lastOffLineTime;
-    a.guideIndex = guideIndex;
-    a.useBuffNum = useBuffNum;
-    a.secretAgree = secretAgree;
-    a.virusAccelerateNum = virusAccelerateNum;
-    a.productivityAccelerateNum = productivityAccelerateNum;
-    a.mysteriousGiftNum = mysteriousGiftNum;
-    a.superAccelerateNum = superAccelerateNum;
-    a.mysteriousStatueNum = mysteriousStatueNum;
-    a.isEvaluate = isEvaluate;
-    a.rejectEvaluateNum = rejectEvaluateNum;
-    a.preAutoOpenEvaluateTime = preAutoOpenEvaluateTime;
-    a.totalResetCount = totalResetCount;
-    a.isNewPlayer = isNewPlayer;
+    forEachLiveField(*this, a, [](const char*, const auto& live, auto& saved) { store(live, saved); });
 }
 
+const std::vector<int>& GameMgr::rebirthCounts() const { return Config::enginRebirthList; }
+
 nlohmann::json GameMgr::toJson() const {
-    using nlohmann::json;
-    json lines = json::object();
-    for (const auto& [id, e] : *engineDic) {
-        if (!e) continue;
-        lines[std::to_string(id)] = {{"id", e->id},
-                                     {"earnLv", e->earnLv},
-                                     {"productivityLv", e->productivityLv},
-                                     {"beltLv", e->beltLv},
-                                     {"state", e->state},
-                                     {"unlockAdsNum", e->unlockAdsNum},
-                                     {"resetCount", e->resetCount},
-                                     {"isUnlockBoosterButton", e->isUnlockBoosterButton}};
-    }
-    json buffs = json::array();
-    for (const auto& b : *buffLst)
-        if (b) buffs.push_back({{"type", static_cast<int>(b->type)}, {"times", b->times}, {"totalTime", b->totalTime}});
-    // The suffix list, the scratch text and the scheduler are not progress and stay out.
-    return {{"level", level},
-            {"maxLevel", maxLevel},
-            {"curLevelInfo",
-             {{"level", curLevelInfo.level},
-              {"exp", curLevelInfo.exp},
-              {"expUnit", curLevelInfo.expUnit},
-              {"unlockBeltID", curLevelInfo.unlockBeltID}}},
-            {"gold", gold.ToString()},
-            {"needExp", needExp.ToString()},
-            {"maxExp", maxExp.ToString()},
-            {"expUnit", expUnit},
-            {"engineDic", lines},
-            {"buffLst", buffs},
-            {"maxUnlockEngineID", maxUnlockEngineID},
-            {"loginNum", loginNum},
-            {"lastOffLineTime", lastOffLineTime},
-            {"lvOnlineTime", lvOnlineTime},
-            {"offLineSecond", offLineSecond},
-            {"offLineBuffSecond", offLineBuffSecond},
-            {"guideIndex", guideIndex},
-            {"useBuffNum", useBuffNum},
-            {"secretAgree", secretAgree},
-            {"virusAccelerateNum", virusAccelerateNum},
-            {"productivityAccelerateNum", productivityAccelerateNum},
-            {"mysteriousGiftNum", mysteriousGiftNum},
-            {"superAccelerateNum", superAccelerateNum},
-            {"mysteriousStatueNum", mysteriousStatueNum},
-            {"isEvaluate", isEvaluate},
-            {"preAutoOpenEvaluateTime", preAutoOpenEvaluateTime},
-            {"rejectEvaluateNum", rejectEvaluateNum},
-            {"totalResetCount", totalResetCount},
-            {"isNewPlayer", isNewPlayer},
-            {"canControl", canControl},
-            {"dragNum", dragNum},
-            {"upEngineNum", upEngineNum},
-            {"playTime", playTime},
-            {"mLogicLoopIndex", mLogicLoopIndex},
-            {"enginRebirthList", Config::enginRebirthList},
-            {"allProfitMutil", Config::allProfitMutil}};
+    nlohmann::json out = {{"maxLevel", maxLevel},
+                          {"curLevelInfo",
+                           {{"level", curLevelInfo.level},
+                            {"exp", curLevelInfo.exp},
+                            {"expUnit", curLevelInfo.expUnit},
+                            {"unlockBeltID", curLevelInfo.unlockBeltID}}},
+                          {"maxExp", maxExp.ToString()},
+                          {"expUnit", expUnit},
+                          {"maxUnlockEngineID", maxUnlockEngineID},
+                          {"lvOnlineTime", lvOnlineTime},
+                          {"offLineSecond", offLineSecond},
+                          {"offLineBuffSecond", offLineBuffSecond},
+                          {"canControl", canControl},
+                          {"dragNum", dragNum},
+                          {"upEngineNum", upEngineNum},
+                          {"playTime", playTime},
+                          {"mLogicLoopIndex", mLogicLoopIndex},
+                          {"enginRebirthList", Config::enginRebirthList},
+                          {"allProfitMutil", Config::allProfitMutil}};
+    // The saved fields as the game state holds them; the suffix list, the
+    // scratch text and the scheduler are not progress and stay out.
+    forEachLiveField(*this, std::as_const(*archive_),
+                     [&](const char* name, const auto& live, const auto&) { out[name] = dumped(live); });
+    return out;
 }
 
 // ---------------------------------------------------------------- number display

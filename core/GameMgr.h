@@ -16,12 +16,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "save/Archive.h"
+#include "save/ArchiveSource.h"
 
 // The player's progress while the game scene runs: gold, level, experience
 // still needed, line records and boosts. It fills itself from the archive
 // when created, drives the logic frame clock and its scheduler, and shows
 // big numbers with unit suffixes.
-class GameMgr : public engine::Component {
+class GameMgr : public engine::Component, public ArchiveSource {
 public:
     // The archive record the game state copies (it shares the line map and
     // boost list with it), the level table and the suffix list.
@@ -71,7 +72,9 @@ public:
     void sendBeltUpBtnEvent(int id, BeltUpType type) const;
 
     // --- saving
-    void save(Archive& archive);
+    // Copies the archive's live fields into the record and stamps lastOffLineTime.
+    void save(Archive& archive) override;
+    const std::vector<int>& rebirthCounts() const override;
     // The state for `sim --dump-state`: field names as keys, big numbers as decimal text.
     nlohmann::json toJson() const;
 

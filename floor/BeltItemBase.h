@@ -1,7 +1,7 @@
 #pragma once
-#include "core/gameEventType.h"
 #include "engine/math/Vec2.h"
 #include "floor/Mechanism.h"
+#include "save/gameEventType.h"
 
 // An item on a line: a dynamic body that rests on the belt surfaces and is
 // pushed by the belt it touches. Its routine checks its position a few times

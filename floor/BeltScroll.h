@@ -5,11 +5,11 @@
 
 #include "core/BeltUpType.h"
 #include "core/BigInteger.h"
-#include "core/gameEventType.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "floor/FloorHooks.h"
+#include "save/gameEventType.h"
 
 namespace engine {
 class Node;

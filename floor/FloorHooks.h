@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "core/gameEventType.h"
+#include "save/gameEventType.h"
 
 struct EngineInfo;
 namespace engine {

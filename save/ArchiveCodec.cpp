@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "save/NrbfReader.h"
 
@@ -71,7 +73,7 @@ private:
 
 // A class's name, member names and types, as the first object of the class
 // carries them after its id. Built once per class.
-std::string metadata(std::string_view name, std::initializer_list<Member> members, bool withLibrary) {
+std::string metadata(std::string_view name, const std::vector<Member>& members, bool withLibrary) {
     std::string blob;
     Bytes b(blob);
     b.text(name);
@@ -88,20 +90,33 @@ std::string metadata(std::string_view name, std::initializer_list<Member> member
 }
 
 Member integer(std::string_view name) { return {name, TPrimitive, PInt32}; }
-Member flag(std::string_view name) { return {name, TPrimitive, PBool}; }
-Member string(std::string_view name) { return {name, TString}; }
+
+// How a record field of C++ type T is declared in the file.
+template <class T>
+Member describe(std::string_view name) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, gameEventType>) return integer(name);
+    else if constexpr (std::is_same_v<T, std::int64_t>) return {name, TPrimitive, PInt64};
+    else if constexpr (std::is_same_v<T, bool>) return {name, TPrimitive, PBool};
+    else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>)
+        return {name, TString};
+    else if constexpr (std::is_same_v<T, std::shared_ptr<EngineDic>>) return {name, TSystemClass, 0, kDictionary};
+    else if constexpr (std::is_same_v<T, std::shared_ptr<BuffList>>) return {name, TSystemClass, 0, kList};
+    else static_assert(sizeof(T) == 0, "the save format has no member type for this field");
+}
+
+// One of our records' classes, from its field table.
+template <class R>
+std::string recordMetadata(std::string_view name) {
+    std::vector<Member> members;
+    const R types{};
+    R::forEachField(types, [&](std::string_view field, const auto& m) {
+        members.push_back(describe<std::remove_cvref_t<decltype(m)>>(field));
+    });
+    return metadata(name, members, true);
+}
 
 struct Metadata {
-    std::string archive = metadata("Archive",
-        {integer("level"), string("gold"), string("needExp"), integer("loginNum"),
-         {"lastOffLineTime", TPrimitive, PInt64}, integer("useBuffNum"),
-         {"engineDic", TSystemClass, 0, kDictionary}, {"buffLst", TSystemClass, 0, kList},
-         integer("guideIndex"), flag("secretAgree"), integer("virusAccelerateNum"),
-         integer("productivityAccelerateNum"), integer("mysteriousGiftNum"), integer("superAccelerateNum"),
-         integer("mysteriousStatueNum"), flag("isEvaluate"), integer("rejectEvaluateNum"), string("birthDay"),
-         string("preLoginDay"), integer("loginDay"), string("preAutoOpenEvaluateTime"),
-         integer("totalResetCount"), flag("isNewPlayer")},
-        true);
+    std::string archive = recordMetadata<Archive>("Archive");
     // An empty dictionary has no buckets and leaves its pairs out.
     std::string dictionary = metadata(kDictionary,
         {integer("Version"), {"Comparer", TSystemClass, 0, kComparer}, integer("HashSize"),
@@ -113,11 +128,8 @@ struct Metadata {
     std::string pair = metadata(kPair, {integer("key"), {"value", TClass, 0, "EngineInfo"}}, false);
     std::string list = metadata(kList,
         {{"_items", TClass, 0, "EventBuffInfo[]"}, integer("_size"), integer("_version")}, false);
-    std::string engineInfo = metadata("EngineInfo",
-        {integer("id"), integer("earnLv"), integer("productivityLv"), integer("beltLv"), integer("state"),
-         integer("unlockAdsNum"), integer("resetCount"), flag("isUnlockBoosterButton")},
-        true);
-    std::string buffInfo = metadata("EventBuffInfo", {integer("type"), integer("times"), integer("totalTime")}, true);
+    std::string engineInfo = recordMetadata<EngineInfo>("EngineInfo");
+    std::string buffInfo = recordMetadata<EventBuffInfo>("EventBuffInfo");
 };
 
 const Metadata& meta() {
@@ -165,42 +177,21 @@ public:
         b_.i32(kLibraryId);
         b_.text(kLibrary);
         classStart(ClassWithMembersAndTypes, 1, meta().archive);
-        b_.i32(a.level);
-        str(a.gold);
-        str(a.needExp);
-        b_.i32(a.loginNum);
-        b_.i64(a.lastOffLineTime);
-        b_.i32(a.useBuffNum);
-        const std::int32_t dicId = a.engineDic ? ref() : nullRef();
-        const std::int32_t lstId = a.buffLst ? ref() : nullRef();
-        b_.i32(a.guideIndex);
-        b_.u8(a.secretAgree);
-        b_.i32(a.virusAccelerateNum);
-        b_.i32(a.productivityAccelerateNum);
-        b_.i32(a.mysteriousGiftNum);
-        b_.i32(a.superAccelerateNum);
-        b_.i32(a.mysteriousStatueNum);
-        b_.u8(a.isEvaluate);
-        b_.i32(a.rejectEvaluateNum);
-        str(a.birthDay);
-        str(a.preLoginDay);
-        b_.i32(a.loginDay);
-        str(a.preAutoOpenEvaluateTime);
-        b_.i32(a.totalResetCount);
-        b_.u8(a.isNewPlayer);
+        fields(a);
 
-        // The queue of referenced objects, in the order they were met.
+        // The queue of referenced objects, in the order they were met (the
+        // map comes before the list in the record).
         std::int32_t comparerId = 0, pairsId = 0, itemsId = 0;
-        if (a.engineDic) {
+        if (dicId_) {
             const auto n = a.engineDic->size();
-            classStart(SystemClassWithMembersAndTypes, dicId, n ? meta().dictionary : meta().emptyDictionary);
+            classStart(SystemClassWithMembersAndTypes, dicId_, n ? meta().dictionary : meta().emptyDictionary);
             b_.i32(std::int32_t(n));
             comparerId = ref();
             b_.i32(hashSize(n));
             if (n) pairsId = ref();
         }
-        if (a.buffLst) {
-            classStart(SystemClassWithMembersAndTypes, lstId, meta().list);
+        if (lstId_) {
+            classStart(SystemClassWithMembersAndTypes, lstId_, meta().list);
             itemsId = ref();
             b_.i32(std::int32_t(a.buffLst->size()));
             b_.i32(std::int32_t(a.buffLst->size()));
@@ -209,26 +200,32 @@ public:
         Pending<EngineInfo> engines;
         if (pairsId) pairs(*a.engineDic, pairsId, engines);
         Pending<EventBuffInfo> buffs;
-        if (a.buffLst) items(*a.buffLst, itemsId, buffs);
-        writeEach(engines, meta().engineInfo, [this](const EngineInfo& e) {
-            b_.i32(e.id);
-            b_.i32(e.earnLv);
-            b_.i32(e.productivityLv);
-            b_.i32(e.beltLv);
-            b_.i32(e.state);
-            b_.i32(e.unlockAdsNum);
-            b_.i32(e.resetCount);
-            b_.u8(e.isUnlockBoosterButton);
-        });
-        writeEach(buffs, meta().buffInfo, [this](const EventBuffInfo& e) {
-            b_.i32(std::int32_t(e.type));
-            b_.i32(e.times);
-            b_.i32(e.totalTime);
-        });
+        if (lstId_) items(*a.buffLst, itemsId, buffs);
+        writeEach(engines, meta().engineInfo);
+        writeEach(buffs, meta().buffInfo);
         b_.u8(End);
     }
 
 private:
+    template <class R>
+    void fields(const R& r) {
+        R::forEachField(r, [this](std::string_view, const auto& m) { this->put(m); });
+    }
+
+    // One member's value, by its C++ type (see describe). The map and the
+    // list are referenced here and written after the root.
+    template <class T>
+    void put(const T& v) {
+        if constexpr (std::is_same_v<T, int>) b_.i32(v);
+        else if constexpr (std::is_same_v<T, gameEventType>) b_.i32(std::int32_t(v));
+        else if constexpr (std::is_same_v<T, std::int64_t>) b_.i64(v);
+        else if constexpr (std::is_same_v<T, bool>) b_.u8(v);
+        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>) str(v);
+        else if constexpr (std::is_same_v<T, std::shared_ptr<EngineDic>>) dicId_ = v ? ref() : nullRef();
+        else if constexpr (std::is_same_v<T, std::shared_ptr<BuffList>>) lstId_ = v ? ref() : nullRef();
+        else static_assert(sizeof(T) == 0, "the save format has no member type for this field");
+    }
+
     void classStart(std::uint8_t tag, std::int32_t id, const std::string& metadata) {
         b_.u8(tag);
         b_.i32(id);
@@ -336,9 +333,8 @@ private:
         }
     }
 
-    template <class T, class Body>
-    void writeEach(const Pending<T>& objects, const std::string& metadata,
-                   Body body) {
+    template <class T>
+    void writeEach(const Pending<T>& objects, const std::string& metadata) {
         const std::int32_t first = objects.empty() ? 0 : objects.front().second;
         for (const auto& [obj, id] : objects) {
             if (id == first) {
@@ -348,12 +344,13 @@ private:
                 b_.i32(id);
                 b_.i32(first);
             }
-            body(*obj);
+            fields(*obj);
         }
     }
 
     Bytes b_;
     std::int32_t next_ = 3;
+    std::int32_t dicId_ = 0, lstId_ = 0; // 0: the member is null
     const std::string* previous_ = nullptr;
     std::int32_t previousId_ = 0;
     std::unordered_map<std::string_view, std::int32_t> strings_;
@@ -376,33 +373,7 @@ public:
         if (root.kind != NrbfObject::Kind::Class || root.info->name != "Archive")
             fail(ArchiveCodec::kWrongRoot);
         Archive a;
-        for (std::size_t k = 0; k < root.values.size(); ++k) {
-            const std::string& name = root.info->memberNames[k];
-            const NrbfValue& v = root.values[k];
-            if (name == "level") a.level = int32(v, name);
-            else if (name == "gold") text(v, name, a.gold);
-            else if (name == "needExp") text(v, name, a.needExp);
-            else if (name == "loginNum") a.loginNum = int32(v, name);
-            else if (name == "lastOffLineTime") a.lastOffLineTime = int64(v, name);
-            else if (name == "useBuffNum") a.useBuffNum = int32(v, name);
-            else if (name == "engineDic") a.engineDic = engineDic(v);
-            else if (name == "buffLst") a.buffLst = buffLst(v);
-            else if (name == "guideIndex") a.guideIndex = int32(v, name);
-            else if (name == "secretAgree") a.secretAgree = boolean(v, name);
-            else if (name == "virusAccelerateNum") a.virusAccelerateNum = int32(v, name);
-            else if (name == "productivityAccelerateNum") a.productivityAccelerateNum = int32(v, name);
-            else if (name == "mysteriousGiftNum") a.mysteriousGiftNum = int32(v, name);
-            else if (name == "superAccelerateNum") a.superAccelerateNum = int32(v, name);
-            else if (name == "mysteriousStatueNum") a.mysteriousStatueNum = int32(v, name);
-            else if (name == "isEvaluate") a.isEvaluate = boolean(v, name);
-            else if (name == "rejectEvaluateNum") a.rejectEvaluateNum = int32(v, name);
-            else if (name == "birthDay") a.birthDay = optionalText(v, name);
-            else if (name == "preLoginDay") a.preLoginDay = optionalText(v, name);
-            else if (name == "loginDay") a.loginDay = int32(v, name);
-            else if (name == "preAutoOpenEvaluateTime") a.preAutoOpenEvaluateTime = optionalText(v, name);
-            else if (name == "totalResetCount") a.totalResetCount = int32(v, name);
-            else if (name == "isNewPlayer") a.isNewPlayer = boolean(v, name);
-        }
+        fields(root, a);
         return a;
     }
 
@@ -455,6 +426,32 @@ private:
         return v ? *v : kNull;
     }
 
+    // Each member of the object that the record has, by name; a name met
+    // twice takes the later value.
+    template <class R>
+    void fields(const NrbfObject& o, R& r) {
+        for (std::size_t k = 0; k < o.values.size(); ++k) {
+            const std::string& name = o.info->memberNames[k];
+            R::forEachField(r, [&](std::string_view field, auto& m) {
+                if (field == name) read(o.values[k], field, m);
+            });
+        }
+    }
+
+    // One member's value, by the C++ type of its field (see describe).
+    template <class T>
+    void read(const NrbfValue& v, std::string_view name, T& out) {
+        if constexpr (std::is_same_v<T, int>) out = int32(v, name);
+        else if constexpr (std::is_same_v<T, gameEventType>) out = gameEventType(eventType(v, name));
+        else if constexpr (std::is_same_v<T, std::int64_t>) out = int64(v, name);
+        else if constexpr (std::is_same_v<T, bool>) out = boolean(v, name);
+        else if constexpr (std::is_same_v<T, std::string>) text(v, name, out);
+        else if constexpr (std::is_same_v<T, std::optional<std::string>>) out = optionalText(v, name);
+        else if constexpr (std::is_same_v<T, std::shared_ptr<EngineDic>>) out = engineDic(v);
+        else if constexpr (std::is_same_v<T, std::shared_ptr<BuffList>>) out = buffLst(v);
+        else static_assert(sizeof(T) == 0, "the save format has no member type for this field");
+    }
+
     std::shared_ptr<EngineDic> engineDic(const NrbfValue& v) {
         if (v.kind == NrbfValue::Kind::Null) return nullptr;
         const NrbfObject& dic = classObject(v, "engineDic");
@@ -478,18 +475,7 @@ private:
         auto& shared = engines_[v.i]; // one object referenced twice stays one record
         if (shared) return shared;
         auto e = std::make_shared<EngineInfo>();
-        for (std::size_t k = 0; k < o.values.size(); ++k) {
-            const std::string& name = o.info->memberNames[k];
-            const NrbfValue& m = o.values[k];
-            if (name == "id") e->id = int32(m, name);
-            else if (name == "earnLv") e->earnLv = int32(m, name);
-            else if (name == "productivityLv") e->productivityLv = int32(m, name);
-            else if (name == "beltLv") e->beltLv = int32(m, name);
-            else if (name == "state") e->state = int32(m, name);
-            else if (name == "unlockAdsNum") e->unlockAdsNum = int32(m, name);
-            else if (name == "resetCount") e->resetCount = int32(m, name);
-            else if (name == "isUnlockBoosterButton") e->isUnlockBoosterButton = boolean(m, name);
-        }
+        fields(o, *e);
         return shared = std::move(e);
     }
 
@@ -520,20 +506,14 @@ private:
         auto& shared = buffs_[v.i];
         if (shared) return shared;
         auto e = std::make_shared<EventBuffInfo>();
-        for (std::size_t k = 0; k < o.values.size(); ++k) {
-            const std::string& name = o.info->memberNames[k];
-            const NrbfValue& m = o.values[k];
-            if (name == "type") e->type = gameEventType(eventType(m));
-            else if (name == "times") e->times = int32(m, name);
-            else if (name == "totalTime") e->totalTime = int32(m, name);
-        }
+        fields(o, *e);
         return shared = std::move(e);
     }
 
     // A plain int, or an enum object whose one member holds the number.
-    int eventType(const NrbfValue& v) const {
-        if (v.kind == NrbfValue::Kind::Ref) return int32(member(classObject(v, "type"), "value__"), "type");
-        return int32(v, "type");
+    int eventType(const NrbfValue& v, std::string_view name) const {
+        if (v.kind == NrbfValue::Kind::Ref) return int32(member(classObject(v, name), "value__"), name);
+        return int32(v, name);
     }
 
     const NrbfGraph& g_;

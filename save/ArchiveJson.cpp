@@ -1,44 +1,45 @@
 #include "save/ArchiveJson.h"
 
+#include <type_traits>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json optional(const std::optional<std::string>& s) { return s ? Json(*s) : Json(); }
+template <class R>
+Json record(const R& r);
 
-Json engine(const std::shared_ptr<EngineInfo>& e) {
-    if (!e) return nullptr;
-    return {{"id", e->id}, {"earnLv", e->earnLv}, {"productivityLv", e->productivityLv}, {"beltLv", e->beltLv},
-        {"state", e->state}, {"unlockAdsNum", e->unlockAdsNum}, {"resetCount", e->resetCount},
-        {"isUnlockBoosterButton", e->isUnlockBoosterButton}};
+template <class T>
+Json value(const T& v) {
+    if constexpr (std::is_enum_v<T>) return std::underlying_type_t<T>(v);
+    else return v;
 }
 
-Json buff(const std::shared_ptr<EventBuffInfo>& b) {
-    if (!b) return nullptr;
-    return {{"type", int(b->type)}, {"times", b->times}, {"totalTime", b->totalTime}};
+Json value(const std::optional<std::string>& s) { return s ? Json(*s) : Json(); }
+
+Json value(const std::shared_ptr<EngineDic>& dic) {
+    if (!dic) return nullptr;
+    Json out = Json::object();
+    for (const auto& [key, info] : *dic) out[std::to_string(key)] = info ? record(*info) : Json();
+    return out;
+}
+
+Json value(const std::shared_ptr<BuffList>& lst) {
+    if (!lst) return nullptr;
+    Json out = Json::array();
+    for (const auto& b : *lst) out.push_back(b ? record(*b) : Json());
+    return out;
+}
+
+template <class R>
+Json record(const R& r) {
+    Json out = Json::object();
+    R::forEachField(r, [&](std::string_view name, const auto& member) { out[std::string(name)] = value(member); });
+    return out;
 }
 
 } // namespace
 
-nlohmann::ordered_json ArchiveJson::toJson(const Archive& a) {
-    Json dic;
-    if (a.engineDic) {
-        dic = Json::object();
-        for (const auto& [key, info] : *a.engineDic) dic[std::to_string(key)] = engine(info);
-    }
-    Json lst;
-    if (a.buffLst) {
-        lst = Json::array();
-        for (const auto& b : *a.buffLst) lst.push_back(buff(b));
-    }
-    return {{"level", a.level}, {"gold", a.gold}, {"needExp", a.needExp}, {"loginNum", a.loginNum},
-        {"lastOffLineTime", a.lastOffLineTime}, {"useBuffNum", a.useBuffNum}, {"engineDic", dic},
-        {"buffLst", lst}, {"guideIndex", a.guideIndex}, {"secretAgree", a.secretAgree},
-        {"virusAccelerateNum", a.virusAccelerateNum}, {"productivityAccelerateNum", a.productivityAccelerateNum},
-        {"mysteriousGiftNum", a.mysteriousGiftNum}, {"superAccelerateNum", a.superAccelerateNum},
-        {"mysteriousStatueNum", a.mysteriousStatueNum}, {"isEvaluate", a.isEvaluate},
-        {"rejectEvaluateNum", a.rejectEvaluateNum}, {"birthDay", optional(a.birthDay)},
-        {"preLoginDay", optional(a.preLoginDay)}, {"loginDay", a.loginDay},
-        {"preAutoOpenEvaluateTime", optional(a.preAutoOpenEvaluateTime)}, {"totalResetCount", a.totalResetCount},
-        {"isNewPlayer", a.isNewPlayer}};
-}
+nlohmann::ordered_json ArchiveJson::toJson(const Archive& a) { return record(a); }
+nlohmann::ordered_json ArchiveJson::toJson(const EngineInfo& e) { return record(e); }
+nlohmann::ordered_json ArchiveJson::toJson(const EventBuffInfo& b) { return record(b); }

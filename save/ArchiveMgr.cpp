@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "core/Config.h"
-#include "core/GameMgr.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
@@ -128,7 +126,7 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
 void ArchiveMgr::SaveGame() {
     SaveArchive();
     // Before the game state exists the counts are not loaded yet: writing them would erase them.
-    if (GameMgr::getInst()) SaveEnginData(Config::enginRebirthList);
+    if (source_) SaveEnginData(source_->rebirthCounts());
 }
 
 void ArchiveMgr::SaveArchive() {
@@ -136,9 +134,8 @@ void ArchiveMgr::SaveArchive() {
         report("SaveArchiveError:CurArchiveNull");
         return;
     }
-    GameMgr* game = GameMgr::getInst();
-    if (!game) return; // no game scene yet
-    game->save(*curArchive);
+    if (!source_) return; // no game scene yet
+    source_->save(*curArchive);
     std::string error;
     if (!BS.SerializeObject(*curArchive, archivePath(), error)) report("SaveSerializeObjectError:" + error);
 }

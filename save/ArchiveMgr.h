@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "save/Archive.h"
+#include "save/ArchiveSource.h"
 #include "save/BinarySaver.h"
 
 // Keeps the player's progress: reads the save when created, survives scene
@@ -44,6 +45,13 @@ public:
 
     static ArchiveMgr* getInst() { return instance; }
 
+    // What fills the record at each save: the game state while it exists,
+    // whichever of the two was created first.
+    static void setSource(ArchiveSource* source) { source_ = source; }
+    static void removeSource(const ArchiveSource* source) {
+        if (source_ == source) source_ = nullptr;
+    }
+
     std::shared_ptr<Archive> ReadArchive();
     std::shared_ptr<Archive> LoadGame() { return ReadArchive(); }
     void SaveGame();
@@ -75,6 +83,7 @@ private:
     std::string damagedName() const;
     bool tryLoad(const std::filesystem::path& path, const char* what);
 
+    static inline ArchiveSource* source_ = nullptr;
     engine::Prefs& prefs_; // "EnginData" and the "LastSaveTimestamp" marker
     std::filesystem::path dataDir_;
 };

@@ -1,15 +1,19 @@
 #pragma once
+#include "save/RecordFields.h"
 
 // One production line's saved record, shared by the game state and the archive.
+#define BELT_ENGINE_INFO_FIELDS(X)                                          \
+    X(int, id, 0)             /* 1 = the lowest line */                     \
+    X(int, earnLv, 1)                                                       \
+    X(int, productivityLv, 1)                                               \
+    X(int, beltLv, 1)                                                       \
+    X(int, state, 0)          /* 0 offered but locked, 2 unlocked */        \
+    X(int, unlockAdsNum, 0)   /* rewarded videos watched towards unlocking */ \
+    X(int, resetCount, 0)     /* 0..3 */                                    \
+    X(bool, isUnlockBoosterButton, false)
+
 struct EngineInfo {
-    int id = 0;             // 1 = the lowest line
-    int earnLv = 1;
-    int productivityLv = 1;
-    int beltLv = 1;
-    int state = 0;          // 0 offered but locked, 2 unlocked
-    int unlockAdsNum = 0;   // rewarded videos watched towards unlocking
-    int resetCount = 0;     // 0..3
-    bool isUnlockBoosterButton = false;
+    BELT_RECORD(BELT_ENGINE_INFO_FIELDS)
 
     bool operator==(const EngineInfo&) const = default;
 };
