@@ -11,7 +11,8 @@
 
 void GameDataMgr::awake() {
     node().dontDestroyOnLoad();
-    curLanguageId = engine::Runtime::get().prefs().getInt("languageID", 1);
+    // An id no table column has would leave every label empty.
+    curLanguageId = engine::Runtime::get().prefs().getIntWithin("languageID", 0, LanguageInfo::languageCount - 1, 1);
     instance = this;
     startRoutine("LoadGameData", LoadGameData());
 }
@@ -26,8 +27,16 @@ bool keep(std::shared_ptr<Table>& slot, Table table, Rows Table::*rows) {
     return true;
 }
 
-bool isTable(const nlohmann::json& asset) {
-    return asset.is_object() && asset.contains("rows") && asset["rows"].is_array();
+// Why the package's table cannot be used; empty when it was stored.
+std::string readTable(const nlohmann::json& asset, const std::function<bool(const Sheet&)>& store) {
+    try {
+        std::string error;
+        const auto sheet = Sheet::fromJson(asset, error);
+        if (!sheet) return error;
+        return store(*sheet) ? "" : "its table has no usable rows";
+    } catch (const std::exception& e) { // whatever a table does wrong, the start-up must say so
+        return std::string("its table cannot be built: ") + e.what();
+    }
 }
 
 } // namespace
@@ -45,10 +54,7 @@ engine::Routine GameDataMgr::LoadGameData() {
     for (const auto& package : packages) {
         auto request = resources.loadBundle(base + package.name);
         co_await engine::waitUntil([request] { return request->isDone; });
-        std::string reason;
-        if (!request->succeeded()) reason = request->error;
-        else if (!isTable(request->bundle->mainAsset())) reason = "its main asset is not a table";
-        else if (!package.store(Sheet::fromJson(request->bundle->mainAsset()))) reason = "its table has no usable rows";
+        const std::string reason = request->succeeded() ? readTable(request->bundle->mainAsset(), package.store) : request->error;
         if (!reason.empty()) {
             // The game cannot start without its tables: stay on this screen.
             loadError_ = std::string("table package ") + package.name + " unreadable: " + reason;

@@ -19,7 +19,7 @@ BigInteger parseSaved(const std::string& text, const char* field) {
     try {
         return BigInteger(text, 10);
     } catch (const std::exception& e) {
-        Log::error(std::string(">>>> archive ") + field + " \"" + text + "\" unreadable (" + e.what() + "), using 0");
+        Log::error(std::string(">>>> archive ") + field + " " + Log::quote(text) + " unreadable (" + e.what() + "), using 0");
         return BigInteger(0);
     }
 }

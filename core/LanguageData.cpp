@@ -1,6 +1,7 @@
 #include "core/LanguageData.h"
 
 #include "core/GameDataUtils.h"
+#include "engine/log/Log.h"
 
 LanguageData LanguageData::fromSheet(const Sheet& sheet) {
     LanguageData data;
@@ -11,7 +12,7 @@ LanguageData LanguageData::fromSheet(const Sheet& sheet) {
             continue;
         }
         if (!GameDataUtils::TryReadInt(row.cells[0], info.Id)) {
-            sheet.reject(row, "id \"" + row.cells[0] + "\" is not a number");
+            sheet.reject(row, "id " + engine::Log::quote(row.cells[0]) + " is not a number");
             continue;
         }
         info.languageLst.assign(row.cells.begin() + 1, row.cells.begin() + 1 + LanguageInfo::languageCount);

@@ -1,6 +1,7 @@
 #include "core/LevelData.h"
 
 #include "core/GameDataUtils.h"
+#include "engine/log/Log.h"
 
 LevelData LevelData::fromSheet(const Sheet& sheet) {
     static constexpr const char* columnNames[] = {"level", "exp", "expUnit"};
@@ -12,7 +13,7 @@ LevelData LevelData::fromSheet(const Sheet& sheet) {
         for (std::size_t c = 0; c < 3 && ok; ++c) {
             const std::string* cell = row.cell(c);
             ok = cell && GameDataUtils::TryReadInt(*cell, *required[c]);
-            if (!ok) sheet.reject(row, std::string(columnNames[c]) + " \"" + (cell ? *cell : "") + "\" is not a number");
+            if (!ok) sheet.reject(row, std::string(columnNames[c]) + " " + engine::Log::quote(cell ? *cell : "") + " is not a number");
         }
         if (!ok) continue;
         info.unlockBeltID = GameDataUtils::ReadInt(row.cell(3));

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 
 Sheet Sheet::fromTsv(std::string_view text, std::string name) {
@@ -49,24 +50,43 @@ nlohmann::json Sheet::toJson() const {
     return out;
 }
 
-Sheet Sheet::fromJson(const nlohmann::json& json) {
-    Sheet sheet;
-    sheet.name = json.value("name", std::string("sheet"));
-    const auto rows = json.find("rows");
-    if (rows == json.end() || !rows->is_array()) {
-        engine::Log::error("table " + sheet.name + " has no rows");
-        return sheet;
+std::optional<Sheet> Sheet::fromJson(const nlohmann::json& json, std::string& error) {
+    // Our packer writes this form; any field of another type means the package is damaged.
+    const auto name = json.is_object() ? json.find("name") : json.end();
+    const auto rows = json.is_object() ? json.find("rows") : json.end();
+    if (name == json.end() || !name->is_string()) {
+        error = "its table has no text \"name\"";
+        return std::nullopt;
     }
+    if (rows == json.end() || !rows->is_array()) {
+        error = "its table has no list of \"rows\"";
+        return std::nullopt;
+    }
+    Sheet sheet;
+    sheet.name = name->get<std::string>();
     int index = 0;
     for (const auto& row : *rows) {
         ++index;
-        const auto cells = row.find("cells");
-        if (!row.is_object() || cells == row.end() || !cells->is_array()) {
-            engine::Log::error(sheet.name + " row " + std::to_string(index) + ": not a row of cells");
-            continue;
+        const std::string where = "row " + std::to_string(index);
+        const auto cells = row.is_object() ? row.find("cells") : row.end();
+        if (cells == row.end() || !cells->is_array()) {
+            error = where + " is not a row of cells";
+            return std::nullopt;
         }
-        SheetRow parsed{row.value("line", index), {}};
-        for (const auto& cell : *cells) parsed.cells.push_back(cell.is_string() ? cell.get<std::string>() : cell.dump());
+        const auto line = row.find("line");
+        const auto lineNumber = line == row.end() ? std::optional<int>(index) : engine::JsonInput::integer<int>(*line);
+        if (!lineNumber) {
+            error = where + " has a \"line\" that is not a line number";
+            return std::nullopt;
+        }
+        SheetRow parsed{*lineNumber, {}};
+        for (const auto& cell : *cells) {
+            if (!cell.is_string() && !cell.is_number()) {
+                error = where + " has a cell that is neither text nor a number";
+                return std::nullopt;
+            }
+            parsed.cells.push_back(cell.is_string() ? cell.get<std::string>() : cell.dump());
+        }
         sheet.rows.push_back(std::move(parsed));
     }
     return sheet;

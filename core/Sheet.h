@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ public:
 
     // The transport form inside an asset package: {"name": ..., "rows": [{"line": n, "cells": [...]}, ...]}.
     nlohmann::json toJson() const;
-    static Sheet fromJson(const nlohmann::json& json);
+    // Nothing, with `error` set, when a field is missing or of the wrong type.
+    static std::optional<Sheet> fromJson(const nlohmann::json& json, std::string& error);
 
     // Logs that a row was left out: "<name> row <line>: <why>".
     void reject(const SheetRow& row, std::string_view why) const;

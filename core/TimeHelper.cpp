@@ -38,7 +38,7 @@ TimeHelper::LocalTime TimeHelper::GetTime(std::string_view timeStamp) {
     std::int64_t ticks = 0;
     auto [end, ec] = std::from_chars(ticksText.data(), ticksText.data() + ticksText.size(), ticks);
     if (ec != std::errc() || end != ticksText.data() + ticksText.size()) {
-        engine::Log::warn("TimeHelper.GetTime: not a number of seconds: \"" + std::string(timeStamp) + "\"");
+        engine::Log::warn("TimeHelper.GetTime: not a number of seconds: " + engine::Log::quote(timeStamp));
         return LocalTime{};
     }
     return LocalTime(duration_cast<Duration>(duration<std::int64_t, std::ratio<1, 10000000>>(ticks)));

@@ -5,6 +5,7 @@
 
 #include <openssl/evp.h>
 
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 #include "platform/HttpClient.h"
 
@@ -113,7 +114,7 @@ bool AdControl::tick() {
 void AdControl::judge(const std::string& answer) {
     const auto decoded = decodeAnswer(answer);
     const nlohmann::json* result = decoded && decoded->is_object() && decoded->contains("result") ? &(*decoded)["result"] : nullptr;
-    if (!result || !result->is_number_integer() || result->get<std::int64_t>() != 1) {
+    if (!result || !result->is_number_integer() || engine::JsonInput::integer<std::int64_t>(*result) != 1) {
         Log::info("AdControl: the server refused or the answer does not decode; test mode off");
         state_.isShowBT = false;
         return;
@@ -121,10 +122,12 @@ void AdControl::judge(const std::string& answer) {
     const auto& config = decoded->at("config");
     const auto deviceId = config.at("deviceId").get<std::string>();
     const auto packageName = config.at("packageName").get<std::string>();
-    const auto timestamp = config.at("timestamp").get<std::int64_t>();
-    const auto isBT = config.at("isBT").get<int>();
+    const auto timestamp = engine::JsonInput::integer<std::int64_t>(config.at("timestamp"));
+    const auto isBTValue = engine::JsonInput::integer<int>(config.at("isBT"));
+    if (!timestamp || !isBTValue) throw std::runtime_error("\"timestamp\" or \"isBT\" is not an integer in range");
+    const int isBT = *isBTValue;
     const auto sign = config.at("sign").get<std::string>();
-    const auto expected = signature(deviceId + "_" + packageName + "_" + std::to_string(timestamp) + "_" + std::to_string(isBT),
+    const auto expected = signature(deviceId + "_" + packageName + "_" + std::to_string(*timestamp) + "_" + std::to_string(isBT),
                                     settings_.signSuffix);
     if (equalsIgnoreCase(deviceId, identity_.deviceId) && equalsIgnoreCase(packageName, identity_.packageName) &&
         equalsIgnoreCase(sign, expected)) {
@@ -174,8 +177,9 @@ std::optional<nlohmann::json> AdControl::decodeAnswer(std::string_view answer) {
     if (answer.size() <= 2) return std::nullopt;
     const auto bytes = base64Decode(answer.substr(2));
     if (!bytes) return std::nullopt;
-    auto j = nlohmann::json::parse(*bytes, nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
+    std::string error;
+    auto j = engine::JsonInput::parse(*bytes, error);
+    if (!j) Log::warn("AdControl: the answer is " + error);
     return j;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 
 using engine::Log;
@@ -41,11 +42,13 @@ bool AdControlSettings::fetchUsable() const {
 }
 
 std::optional<AdControlSettings> AdControlSettings::parse(std::string_view json) {
-    const auto j = nlohmann::json::parse(json, nullptr, false);
-    if (!j.is_object()) {
+    std::string error;
+    const auto parsed = engine::JsonInput::parse(json, error);
+    if (!parsed || !parsed->is_object()) {
         Log::error("AdControl: the settings are not a JSON object");
         return std::nullopt;
     }
+    const nlohmann::json& j = *parsed;
     AdControlSettings s;
     s.host = member(j, "host");
     s.signSuffix = member(j, "signSuffix");

@@ -1,6 +1,6 @@
 #include "platform/AdMessage.h"
 
-#include <limits>
+#include "engine/json/JsonInput.h"
 
 #include "engine/log/Log.h"
 
@@ -11,15 +11,10 @@ std::optional<int> readIntField(const nlohmann::json& object, std::string_view k
         return std::nullopt;
     }
     // Booleans and fractions are not integers here, and neither is a number an int cannot hold.
-    const bool integral = it->is_number_integer() &&
-                          (it->is_number_unsigned() ? it->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                                    : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                          it->get<std::int64_t>() <= std::numeric_limits<int>::max());
-    if (!integral) {
-        engine::Log::warn(std::string(context) + ": \"" + std::string(key) + "\" is not an int: " + it->dump());
-        return std::nullopt;
-    }
-    return static_cast<int>(it->get<std::int64_t>());
+    const auto value = it->is_number_integer() ? engine::JsonInput::integer<int>(*it) : std::nullopt;
+    if (!value)
+        engine::Log::warn(std::string(context) + ": \"" + std::string(key) + "\" is not an int: " + engine::Log::quote(it->dump()));
+    return value;
 }
 
 std::string_view AdMessage::valueField(int msgType) {
@@ -41,14 +36,16 @@ std::string AdMessage::toJson() const {
 }
 
 std::optional<nlohmann::json> AdMessage::parseEnvelope(std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::Log::warn("sdk message: not a JSON object: " + std::string(text));
+    std::string error;
+    auto j = engine::JsonInput::parse(text, error);
+    if (!j || !j->is_object()) {
+        engine::Log::warn("sdk message: not a JSON object (" + (j ? std::string("another value") : error) + "): " +
+                          engine::Log::quote(text));
         return std::nullopt;
     }
-    const auto function = j.find("function");
-    if (function == j.end() || !function->is_string()) {
-        engine::Log::warn("sdk message: no text \"function\": " + std::string(text));
+    const auto function = j->find("function");
+    if (function == j->end() || !function->is_string()) {
+        engine::Log::warn("sdk message: no text \"function\": " + engine::Log::quote(text));
         return std::nullopt;
     }
     return j;
@@ -83,13 +80,14 @@ std::string AdRequest::toJson() const {
 }
 
 std::optional<AdRequest> AdRequest::parse(std::string_view text) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::Log::warn("ad request: not a JSON object: " + std::string(text));
+    std::string error;
+    const auto j = engine::JsonInput::parse(text, error);
+    if (!j || !j->is_object()) {
+        engine::Log::warn("ad request: not a JSON object: " + engine::Log::quote(text));
         return std::nullopt;
     }
-    const auto adType = readIntField(j, "adType", "ad request");
-    const auto adPlace = readIntField(j, "adPlace", "ad request");
+    const auto adType = readIntField(*j, "adType", "ad request");
+    const auto adPlace = readIntField(*j, "adPlace", "ad request");
     if (!adType || !adPlace) return std::nullopt;
     return AdRequest{*adType, *adPlace};
 }

@@ -1,5 +1,6 @@
 #include "platform/AndroidSDKMsgHandler.h"
 
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "platform/NativeSdk.h"
@@ -51,21 +52,23 @@ void AndroidSDKMsgHandler::DeployReceiveFunc(const std::string& Funcname, Receiv
 }
 
 void AndroidSDKMsgHandler::ReceiveMessage(const std::string& json) {
-    const auto message = nlohmann::json::parse(json, nullptr, false);
+    std::string error;
+    const auto parsed = engine::JsonInput::parse(json, error);
+    const nlohmann::json message = parsed ? std::move(*parsed) : nlohmann::json();
     const auto function = message.is_object() ? message.find("function") : message.end();
     if (!message.is_object() || function == message.end() || !function->is_string()) {
-        Log::error("AndroidSDKMsgHandler: a message without a function key: " + json);
+        Log::error("AndroidSDKMsgHandler: a message without a function key: " + Log::quote(json));
         return;
     }
     const auto key = function->get<std::string>();
     const auto it = _funcCollection.find(key);
     if (it == _funcCollection.end()) {
-        Log::error("AndroidSDKMsgHandler: no receiver for the message " + json + " (key " + key + ", " +
+        Log::error("AndroidSDKMsgHandler: no receiver for the message " + Log::quote(json) + " (key " + Log::quote(key) + ", " +
                    std::to_string(_funcCollection.size()) + " keys registered)");
         return;
     }
     if (!it->second) {
-        Log::error("AndroidSDKMsgHandler: the key " + key + " has no callback");
+        Log::error("AndroidSDKMsgHandler: the key " + Log::quote(key) + " has no callback");
         return;
     }
     // A copy: the callback may register further keys while it runs.

@@ -52,7 +52,7 @@ MusicControl* MusicControl::create(engine::Node* parent) {
 void MusicControl::start() {
     inst = this;
     audioSource = getComponent<engine::AudioSource>();
-    soundOpen = runtime().prefs().getInt(kSoundOpen, 1) == 1;
+    soundOpen = runtime().prefs().getIntWithin(kSoundOpen, 0, 1, 1) == 1;
     followSetting();
 }
 

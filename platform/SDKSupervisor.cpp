@@ -6,6 +6,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Prefs.h"
@@ -51,11 +52,9 @@ std::optional<TimeHelper::LocalTime> midnightOf(const std::string& day) {
 
 std::optional<int> readInt(const nlohmann::json& j, const char* key) {
     const auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer()) {
-        Log::error(std::string("receivedAdMsg: no integer \"") + key + "\" in " + j.dump());
-        return std::nullopt;
-    }
-    return it->get<int>();
+    const auto value = it != j.end() && it->is_number_integer() ? engine::JsonInput::integer<int>(*it) : std::nullopt;
+    if (!value) Log::error(std::string("receivedAdMsg: no integer \"") + key + "\" in " + Log::quote(j.dump()));
+    return value;
 }
 
 } // namespace
@@ -97,7 +96,7 @@ void SDKSupervisor::caculatePlayer7Day() {
     if (prefs.getString(kCurrentDayKey) == today) return;
     const auto birth = midnightOf(prefs.getString(kBirthDayKey));
     if (!birth) {
-        Log::error("SDKSupervisor: the first-launch date \"" + prefs.getString(kBirthDayKey) + "\" is not yyyyMMdd");
+        Log::error("SDKSupervisor: the first-launch date " + Log::quote(prefs.getString(kBirthDayKey)) + " is not yyyyMMdd");
         return;
     }
     const auto s = TimeHelper::ConvertDateTimeInt(now) - TimeHelper::ConvertDateTimeInt(*birth);

@@ -102,7 +102,7 @@ void WebRequestMonitor::GetGMTUniversalTime(Callback startWebRequset,
         if (date.empty()) return;
         const auto parsed = parseRfc1123(date);
         if (!parsed) {
-            Log::warn("WebRequestMonitor: the date header \"" + date + "\" is not an RFC 1123 date");
+            Log::warn("WebRequestMonitor: the date header " + Log::quote(date) + " is not an RFC 1123 date");
             return;
         }
         dt = *parsed;

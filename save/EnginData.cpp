@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 
 std::string EnginData::toText(const std::vector<int>& counts) {
@@ -16,11 +17,14 @@ std::string EnginData::toText(const std::vector<int>& counts) {
 int EnginData::load(std::string_view text, std::vector<int>& counts) {
     counts.assign(kSlots, 0);
     if (text.empty()) return 0;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::warn(">>>>EnginData is not a JSON object; every line counts 0 rebirths");
+    std::string error;
+    const auto parsed = engine::JsonInput::parse(text, error);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::warn(">>>>EnginData is not a JSON object (" + (parsed ? std::string("another value") : error) +
+                          "); every line counts 0 rebirths");
         return 0;
     }
+    const nlohmann::json& json = *parsed;
     int sum = 0;
     std::string unusable;
     for (int i = 0; i < kSlots; ++i) {
@@ -31,7 +35,7 @@ int EnginData::load(std::string_view text, std::vector<int>& counts) {
             counts[i] = it->get<int>();
             sum += counts[i];
         } else {
-            unusable += (unusable.empty() ? "" : ", ") + name + "=" + it->dump().substr(0, 40);
+            unusable += (unusable.empty() ? "" : ", ") + name + "=" + engine::Log::quote(it->dump(), 40);
         }
     }
     if (!unusable.empty()) engine::Log::warn(">>>>EnginData members unusable, counted 0: " + unusable);

@@ -38,6 +38,13 @@ void Log::write(Level level, std::string_view line) {
     std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
 }
 
+std::string Log::quote(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return "\"" + std::string(text) + "\"";
+    std::size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // a continuation byte
+    return "\"" + std::string(text.substr(0, cut)) + "\"... (" + std::to_string(text.size()) + " bytes)";
+}
+
 void Log::setMinLevel(Level level) {
     std::lock_guard lock(state().mutex);
     state().minLevel = level;

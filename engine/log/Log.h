@@ -23,6 +23,10 @@ public:
     // Replaces the sink; returns the previous one so a scope can restore it.
     static Sink setSink(Sink sink);
     static const char* levelName(Level level);
+
+    // Outside text as a log line may carry it: quoted, cut to a short prefix
+    // (never inside a UTF-8 sequence), with its full size when cut.
+    static std::string quote(std::string_view text, std::size_t maxBytes = 64);
 };
 
 } // namespace engine

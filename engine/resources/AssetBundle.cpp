@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -14,7 +15,10 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kHeaderSize = 4 + 2 + 4;
-constexpr std::uint32_t kMaxPlainSize = 256u << 20; // far above any table; stops absurd allocations
+constexpr std::uint32_t kMaxPlainSize = 16u << 20; // far above any table; stops absurd allocations
+// Deflate cannot expand data more than about 1032 to 1, so a size claim
+// beyond that is a lie, found out before anything is allocated for it.
+constexpr std::uint64_t kMaxInflateRatio = 1032;
 
 void putLE(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -92,17 +96,19 @@ std::shared_ptr<AssetBundle> AssetBundle::decode(std::string_view bytes, std::st
         return nullptr;
     }
     const std::uint32_t plainSize = getLE(bytes, 6, 4);
-    if (plainSize > kMaxPlainSize) {
-        error = "the package announces an implausible size";
+    const std::size_t packedSize = bytes.size() - kHeaderSize;
+    if (plainSize > kMaxPlainSize || plainSize > packedSize * kMaxInflateRatio) {
+        error = "the package is truncated or damaged: it announces " + std::to_string(plainSize) +
+                " bytes of content, more than its " + std::to_string(packedSize) + " compressed bytes can hold";
         return nullptr;
     }
 
     std::string plain(plainSize, '\0');
     uLongf produced = plainSize;
-    uLong consumed = static_cast<uLong>(bytes.size() - kHeaderSize);
+    uLong consumed = static_cast<uLong>(packedSize);
     const int rc = uncompress2(reinterpret_cast<Bytef*>(plain.data()), &produced,
                                reinterpret_cast<const Bytef*>(bytes.data() + kHeaderSize), &consumed);
-    const bool ranOut = consumed == bytes.size() - kHeaderSize && produced < plainSize;
+    const bool ranOut = consumed == packedSize && produced < plainSize;
     if (rc != Z_OK || produced != plainSize) {
         // zlib reports a cut-off stream as damaged; having used up the input first tells them apart.
         if (rc == Z_OK) error = "the package content is shorter than announced";
@@ -110,11 +116,12 @@ std::shared_ptr<AssetBundle> AssetBundle::decode(std::string_view bytes, std::st
         return nullptr;
     }
 
-    json doc = json::parse(plain, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "the package content is not JSON";
+    auto parsed = JsonInput::parse(plain, error);
+    if (!parsed) {
+        error = "the package content is " + (error == "not JSON" ? error : "unusable: " + error);
         return nullptr;
     }
+    json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string() || !doc.contains("mainAsset") ||
         !doc.contains("assets") || !doc["assets"].is_object()) {
         error = "the package content lacks name, mainAsset or assets";

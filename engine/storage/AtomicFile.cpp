@@ -10,6 +10,8 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
@@ -77,6 +79,22 @@ bool AtomicFile::write(const std::filesystem::path& target, std::string_view dat
     }
     syncDirectory(target.parent_path());
     return true;
+}
+
+int AtomicFile::removeLeftovers(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + std::string(kTempMarker);
+    const auto dir = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::error_code rm;
+        if (std::filesystem::remove(it->path(), rm)) ++removed;
+        else if (rm) Log::warn("AtomicFile: cannot remove the leftover " + it->path().string() + ": " + rm.message());
+    }
+    if (removed) Log::info("AtomicFile: removed " + std::to_string(removed) + " leftover temporary file(s) of " + target.string());
+    return removed;
 }
 
 std::optional<std::string> AtomicFile::read(const std::filesystem::path& file, std::string& error) {

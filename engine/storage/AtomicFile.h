@@ -15,6 +15,9 @@ public:
     static bool write(const std::filesystem::path& target, std::string_view data, std::string& error);
     // The whole file, or nothing when it cannot be read (`error` says why; empty when it is missing).
     static std::optional<std::string> read(const std::filesystem::path& file, std::string& error);
+    // Deletes the temporary files that writes to `target` cut short by a crash
+    // left behind; returns how many. Call it before this process writes `target`.
+    static int removeLeftovers(const std::filesystem::path& target);
     // The prefix of the temporary files, so callers and tests can recognise leftovers.
     static constexpr std::string_view kTempMarker = ".tmp-";
 };

@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
+#include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/time/WallClock.h"
@@ -31,7 +32,7 @@ bool validUtf8(std::string_view s) {
     }
 }
 
-std::string keyText(std::string_view key) { return "'" + std::string(key) + "'"; }
+std::string keyText(std::string_view key) { return Log::quote(key, 40); }
 
 const char* typeName(std::size_t variantIndex) {
     static constexpr const char* names[] = {kTypeInt, kTypeFloat, kTypeString};
@@ -61,13 +62,21 @@ T Prefs::get(std::string_view key, T defaultValue) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
-    Log::debug("Prefs: " + keyText(key) + " is stored as " + typeName(it->second.index()) + ", read as " +
+    Log::warn("Prefs: " + keyText(key) + " is stored as " + typeName(it->second.index()) + ", read as " +
                typeName(Value(T{}).index()) + "; giving the default");
     return defaultValue;
 }
 
 int Prefs::getInt(std::string_view key, int defaultValue) const { return get<int>(key, defaultValue); }
 float Prefs::getFloat(std::string_view key, float defaultValue) const { return get<float>(key, defaultValue); }
+int Prefs::getIntWithin(std::string_view key, int lo, int hi, int defaultValue) const {
+    const int value = getInt(key, defaultValue);
+    if (value >= lo && value <= hi) return value;
+    Log::warn("Prefs: " + keyText(key) + " holds " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " +
+              std::to_string(hi) + "; using " + std::to_string(defaultValue));
+    return defaultValue;
+}
+
 std::string Prefs::getString(std::string_view key, std::string defaultValue) const {
     return get<std::string>(key, std::move(defaultValue));
 }
@@ -120,14 +129,16 @@ bool Prefs::save() { return write(); }
 
 void Prefs::load() {
     if (file_.empty()) return;
+    AtomicFile::removeLeftovers(file_);
     std::string error;
     const auto text = AtomicFile::read(file_, error);
     if (!text) {
         if (!error.empty()) setAside(error);
         return;
     }
-    const json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) return setAside("not JSON");
+    const auto parsed = JsonInput::parse(*text, error);
+    if (!parsed) return setAside(error);
+    const json& doc = *parsed;
     if (!doc.is_object()) return setAside("not a JSON object");
 
     for (const auto& item : doc.items()) {
@@ -139,18 +150,18 @@ void Prefs::load() {
         const auto& type = entry["t"].get_ref<const std::string&>();
         const json& v = entry["v"];
         if (type == kTypeInt) {
-            if (!v.is_number_integer() || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-                return bad("is not a 32-bit int");
-            values_.emplace(key, v.get<int>());
+            const auto i = v.is_number_integer() ? JsonInput::integer<int>(v) : std::nullopt;
+            if (!i) return bad("is not a 32-bit int");
+            values_.emplace(key, *i);
         } else if (type == kTypeFloat) {
-            const float f = v.is_number() ? v.get<float>() : NAN;
-            if (!std::isfinite(f)) return bad("is not a finite float");
-            values_.emplace(key, f);
+            const auto f = JsonInput::finiteFloat(v);
+            if (!f) return bad("is not a finite float");
+            values_.emplace(key, *f);
         } else if (type == kTypeString) {
             if (!v.is_string()) return bad("is not a string");
             values_.emplace(key, v.get<std::string>());
         } else {
-            return bad("has the unknown type '" + type + "'");
+            return bad("has the unknown type " + Log::quote(type, 20));
         }
     }
 }

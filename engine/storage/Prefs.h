@@ -18,7 +18,8 @@ class Runtime;
 //   {"soundOpen": {"t": "int", "v": 1}, "volume": {"t": "float", "v": 0.5},
 //    "EnginData": {"t": "string", "v": "{...}"}}
 // so an int read back is still an int. A file of any other shape is set aside
-// as prefs.json.damaged-<UTC time> and the store starts empty.
+// as prefs.json.damaged-<UTC time> and the store starts empty. Temporary files
+// of writes cut short by a crash are removed when the store is opened.
 class Prefs {
 public:
     explicit Prefs(Runtime& runtime);
@@ -26,6 +27,8 @@ public:
 
     // A value of another type than asked for reads as the default.
     int getInt(std::string_view key, int defaultValue = 0) const;
+    // An int that must lie in [lo, hi]: anything else is logged and reads as the default.
+    int getIntWithin(std::string_view key, int lo, int hi, int defaultValue) const;
     float getFloat(std::string_view key, float defaultValue = 0) const;
     std::string getString(std::string_view key, std::string defaultValue = {}) const;
 

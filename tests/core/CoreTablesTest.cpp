@@ -22,11 +22,39 @@ TEST(CoreTables, TsvRowsKeepTheirLineAndCells) {
     EXPECT_EQ(s.rows[2].cells, std::vector<std::string>{"3"});
     EXPECT_EQ(s.rows[2].cell(1), nullptr);
 
-    Sheet back = Sheet::fromJson(s.toJson());
+    std::string error;
+    Sheet back = Sheet::fromJson(s.toJson(), error).value();
     EXPECT_EQ(back.name, "t.tsv");
     ASSERT_EQ(back.rows.size(), 3u);
     EXPECT_EQ(back.rows[1].line, 5);
     EXPECT_EQ(back.rows[1].cells, s.rows[1].cells);
+}
+
+// The packer writes this form; a field of another type is a damaged package,
+// named in the error, never an exception and never a guess.
+TEST(CoreTables, ASheetWithAWrongTypedFieldIsRefusedWithTheReason) {
+    using nlohmann::json;
+    const json goodRow = {{"line", 2}, {"cells", {"1", "K"}}};
+    struct Case { const char* label; json sheet; const char* error; };
+    const Case cases[] = {
+        {"not an object", json::array(), "no text \"name\""},
+        {"name is a number", {{"name", 5}, {"rows", json::array()}}, "no text \"name\""},
+        {"rows is an object", {{"name", "u"}, {"rows", json::object()}}, "no list of \"rows\""},
+        {"row is text", {{"name", "u"}, {"rows", {goodRow, "row"}}}, "row 2 is not a row of cells"},
+        {"line is text", {{"name", "u"}, {"rows", {{{"line", "two"}, {"cells", {"1"}}}}}}, "row 1 has a \"line\""},
+        {"line beyond int", {{"name", "u"}, {"rows", {{{"line", 1e300}, {"cells", {"1"}}}}}}, "row 1 has a \"line\""},
+        {"cell is an object", {{"name", "u"}, {"rows", {{{"cells", {"1", {{"a", 1}}}}}}}}, "neither text nor a number"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Sheet::fromJson(c.sheet, error)) << c.label;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.label << ": " << error;
+    }
+    std::string error;
+    const auto numbers = Sheet::fromJson({{"name", "u"}, {"rows", {{{"cells", {1, 2.5}}}}}}, error);
+    ASSERT_TRUE(numbers) << error;
+    EXPECT_EQ(numbers->rows[0].cells, (std::vector<std::string>{"1", "2.5"})) << "numbers are read as their text";
+    EXPECT_EQ(numbers->rows[0].line, 1) << "a row without a line is named by its index";
 }
 
 TEST(CoreTables, ReadIntTurnsBadCellsIntoZero) {

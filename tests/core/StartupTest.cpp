@@ -10,6 +10,7 @@
 #include "content/scenes/StartupScenes.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
+#include "engine/resources/AssetBundle.h"
 #include "save/ArchiveCodec.h"
 #include "save/ArchiveMgr.h"
 #include "tests/engine/storage/TempDataDir.h"
@@ -129,6 +130,12 @@ TEST_F(BrokenTables, StayOnTheFirstSceneAndSayWhy) {
     } cases[] = {
         {"missing", [&] { fs::remove(levels); }, "no such file"},
         {"cut short", [&] { fs::resize_file(levels, fs::file_size(levels) / 2); }, "truncated"},
+        {"wrong-typed field",
+         [&] {
+             const nlohmann::json table = {{"name", "lvupExp.tsv"}, {"rows", {{{"line", "one"}, {"cells", {"1", "5", "0", "1"}}}}}};
+             engine::AssetBundle::write(levels, "lvupExp", table);
+         },
+         "row 1 has a \"line\" that is not a line number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -122,6 +122,10 @@ TEST_F(AssetBundleTest, DamagedPackagesFailWithAClearError) {
         {"wrong shape", framed(R"({"name": "x", "assets": []})"), "lacks name, mainAsset or assets"},
         {"size lies", framed("{}", 500), "shorter than announced"},
         {"size too small", framed(R"({"a": 1})", 2), "larger than announced"},
+        // Refused from the header alone: nothing is allocated for the claim.
+        {"claims a megabyte", framed("{}", 1u << 20), "more than its 13 compressed bytes can hold"},
+        {"claims 256 MiB", framed("{}", 256u << 20), "announces 268435456 bytes"},
+        {"nested too deep", framed(std::string(30000, '[') + std::string(30000, ']')), "nested deeper than"},
     };
     for (const auto& c : cases) {
         LogCapture log(Log::Level::Error);

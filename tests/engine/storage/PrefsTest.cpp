@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -72,7 +73,7 @@ TEST(PrefsTest, ReadingWithAnotherTypeGivesTheDefault) {
     EXPECT_EQ(p.getInt("s", -1), -1);
     EXPECT_EQ(p.getInt("f", -1), -1);
     EXPECT_TRUE(p.hasKey("n"));
-    EXPECT_TRUE(log.contains(Log::Level::Debug, "'n' is stored as int, read as string"));
+    EXPECT_TRUE(log.contains(Log::Level::Warning, R"("n" is stored as int, read as string)"));
 
     // Overwriting with another type replaces the entry's type too.
     p.setString("n", "now text");
@@ -138,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"int too large", R"({"k": {"t": "int", "v": 4294967296}})"},
                       DamagedCase{"unknown type", R"({"k": {"t": "bool", "v": true}})"},
                       DamagedCase{"float overflows", R"({"k": {"t": "float", "v": 1e300}})"},
-                      DamagedCase{"missing value", R"({"k": {"t": "string"}})"}),
+                      DamagedCase{"missing value", R"({"k": {"t": "string"}})"},
+                      // Deep enough to overflow the stack of a recursive reader.
+                      DamagedCase{"nested too deep", R"({"k": {"t": "string", "v": )" + std::string(200000, '[') +
+                                                         std::string(200000, ']') + "}}"}),
     [](const auto& info) {
         std::string name = info.param.label;
         for (char& c : name)
@@ -154,6 +158,37 @@ TEST(PrefsTest, WritesLeaveNoTemporaryFiles) {
     for (const auto& name : dir.fileNames())
         EXPECT_EQ(name.find(AtomicFile::kTempMarker), std::string::npos) << name;
     EXPECT_EQ(readJson(dir.path / "prefs.json").size(), 4u);
+}
+
+TEST(PrefsTest, TemporaryFilesLeftByAKilledWriteAreRemovedAtOpen) {
+    TempDataDir dir;
+    std::filesystem::create_directories(dir.path);
+    writeText(dir.path / "prefs.json", R"({"k": {"t": "int", "v": 3}})");
+    for (const char* leftover : {"prefs.json.tmp-123-0", "prefs.json.tmp-456-7"}) writeText(dir.path / leftover, "{");
+    writeText(dir.path / "other.tmp-1", "not ours");
+
+    LogCapture log(Log::Level::Info);
+    Runtime rt(dir.options());
+    EXPECT_EQ(rt.prefs().getInt("k"), 3);
+    const auto names = dir.fileNames();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return n.starts_with("prefs.json.tmp-"); }), 0);
+    EXPECT_NE(std::find(names.begin(), names.end(), "other.tmp-1"), names.end()) << "another file's temporaries stay";
+    EXPECT_TRUE(log.contains(Log::Level::Info, "removed 2 leftover"));
+}
+
+TEST(PrefsTest, AnIntOutsideItsRangeReadsAsTheDefaultWithAWarning) {
+    TempDataDir dir;
+    Runtime rt(dir.options());
+    auto& p = rt.prefs();
+    struct Case { int stored; int read; };
+    for (const Case c : {Case{0, 0}, Case{8, 8}, Case{12, 1}, Case{-5, 1}}) {
+        p.setInt("languageID", c.stored);
+        LogCapture log(Log::Level::Warning);
+        EXPECT_EQ(p.getIntWithin("languageID", 0, 8, 1), c.read) << c.stored;
+        EXPECT_EQ(log.lines.size(), c.stored == c.read ? 0u : 1u) << c.stored;
+    }
+    p.setString("languageID", "huge");
+    EXPECT_EQ(p.getIntWithin("languageID", 0, 8, 1), 1) << "another type";
 }
 
 TEST(PrefsTest, AFailingWriteKeepsValuesInMemoryUntilSaveSucceeds) {

@@ -310,7 +310,7 @@ TEST_F(SDKSupervisorTest, HandlerRefusesDuplicateAndEmptyRegistrationsAndLogsStr
 
     handler->ReceiveMessage(R"({"function":"nobody","x":1})");
     EXPECT_TRUE(logged(R"({"function":"nobody","x":1})"));
-    EXPECT_TRUE(logged("key nobody, 1 keys registered"));
+    EXPECT_TRUE(logged(R"(key "nobody", 1 keys registered)"));
     handler->ReceiveMessage("not json at all");
     EXPECT_TRUE(logged("not json at all"));
 
