@@ -12,7 +12,7 @@
 #include "core/GameMgr.h"
 #include "platform/MusicControl.h"
 #include "tests/engine/storage/TempDataDir.h"
-#include "tests/support/Driver.h"
+#include "driver/Driver.h"
 
 namespace {
 
