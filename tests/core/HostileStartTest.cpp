@@ -30,7 +30,7 @@ protected:
     void toPlay() {
         engine::RuntimeOptions o = data.options();
         o.assetsDir = BELTWORKS_BUILD_ASSETS_DIR;
-        driver = std::make_unique<support::Driver>(o, StartupScenes::boot);
+        driver = std::make_unique<driver::Driver>(o, StartupScenes::boot);
         for (int frames = 0; !GameMgr::getInst() && frames < 600; ++frames) driver->frames(1);
         ASSERT_NE(GameMgr::getInst(), nullptr) << "the game must still start";
         driver->frames(10);
@@ -39,7 +39,7 @@ protected:
 
     testsupport::LogCapture log{Log::Level::Info};
     testsupport::TempDataDir data;
-    std::unique_ptr<support::Driver> driver;
+    std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(HostileStart, OutOfRangeLanguageOrSoundFallsBackWithALogLine) {
