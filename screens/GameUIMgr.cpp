@@ -14,6 +14,7 @@
 #include "engine/storage/Prefs.h"
 #include "floor/BeltScroll.h"
 #include "platform/PlatformHelper.h"
+#include "screens/Guide.h"
 #include "screens/PlaceholderPanel.h"
 #include "screens/UILevelUpPanel.h"
 
@@ -164,9 +165,11 @@ void GameUIMgr::createNewBeltEffect(int id) {
 }
 
 void GameUIMgr::dialogShown() {
+    if (guide) guide->showHide(false);
     if (GameMgr* game = GameMgr::getInst()) game->canControl = false;
 }
 
 void GameUIMgr::dialogHidden() {
+    if (guide) guide->showHide(true);
     if (GameMgr* game = GameMgr::getInst()) game->canControl = true;
 }

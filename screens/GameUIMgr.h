@@ -10,6 +10,7 @@
 #include "uikit/BaseUIHost.h"
 #include "uikit/Callback.h"
 
+class Guide;
 class LoadingADSPanel;
 class TopPanelUI;
 class UILevelUpPanel;
@@ -77,6 +78,7 @@ public:
     // The rewarded-video wait overlay; when the scene sets none, the one under this node.
     engine::Ref<LoadingADSPanel> loadingAdsPanel;
     engine::Ref<UILevelUpPanel> uILevelUpPanel;
+    engine::Ref<Guide> guide;
 
     engine::Ref<engine::Node> evaluatePanelUIClone;
     bool haveWaitEvaluate = false;

@@ -6,6 +6,7 @@
 #include "content/art/ShapeArt.h"
 #include "content/art/UiParts.h"
 #include "content/floor/PanelPrefabs.h"
+#include "content/screens/GuidePrefab.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/UICanvasPrefab.h"
 #include "core/GameDataMgr.h"
@@ -20,7 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "floor/OpenNewBeltEffectUI.h"
+#include "floor/BeltScroll.h"
 #include "screens/GameTool.h"
+#include "screens/Guide.h"
 #include "screens/GameUIMgr.h"
 #include "screens/PlaceholderPanel.h"
 #include "screens/TopPanelUI.h"
@@ -221,6 +224,22 @@ void registerPanels(Resources& res) {
                        [](Node* p) { return placeholder(p, "EvaluatePanel", kRatingTitle, kCloseText); });
 }
 
+// The tutorial hand's owner, and the floor's and the top bar's way to it.
+Guide* buildGuide(Resources& res, Node* ui) {
+    registerGuidePrefab(res);
+    auto* guide = Node::create("guide", ui)->addComponent<Guide>();
+    guide->guideTr = kGuidePath;
+    const Ref<Guide> g(guide);
+    BeltScroll::hooks.createGuide = GameUIMgr::slots.guideCreateGuide = [g](int step, Node* target) {
+        if (g) g->createGuide(step, target);
+    };
+    BeltScroll::hooks.isGuiding = GameUIMgr::slots.guideIsGuiding = [g] { return g && g->isGuiding(); };
+    BeltScroll::hooks.removeGuide = GameUIMgr::slots.guideRemoveGuide = [g] {
+        if (g) g->removeGuide();
+    };
+    return guide;
+}
+
 } // namespace
 
 Node* buildGameScreens(Node* sceneRoot) {
@@ -239,6 +258,7 @@ Node* buildGameScreens(Node* sceneRoot) {
     auto* mgr = ui->addComponent<GameUIMgr>();
     mgr->topPanelUI = top;
     mgr->uILevelUpPanel = levelUp;
+    mgr->guide = buildGuide(rt.resources(), ui);
     registerPanelPrefabs(rt.resources());
     mgr->openNewBeltEffectPre = kNewBeltEffectPath;
     GameUIMgr::slots.newBeltEffectInit = [](Node* effect, int id) {

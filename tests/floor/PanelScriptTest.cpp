@@ -7,11 +7,10 @@ namespace {
 
 class PanelScriptTest : public PanelFixture {};
 
-// A new game played through its widgets: swipe line 1 until the first belt
-// upgrade is affordable, buy it, let the line earn, level up from the top bar
-// and unlock line 2 with its offer.
+// A new game played through its widgets, tutorial and all: swipe line 1
+// until the first belt upgrade is affordable, buy it, let the line earn,
+// level up from the top bar and unlock line 2 with its offer.
 TEST_F(PanelScriptTest, NewGameToSecondLine) {
-    beforeFloor.push_back([](GameMgr& gm) { gm.guideIndex = 5; }); // past the tutorial: the top bar's button works
     boot();
     const std::string belt = groupPath(1, "beltUI");
     EXPECT_EQ(text(belt + "/upBtn/priceTxt"), "$68");
@@ -50,6 +49,7 @@ TEST_F(PanelScriptTest, NewGameToSecondLine) {
     std::istringstream unlock("tap " + offer + "/moneyBtn\nwait 0.5\n");
     driver().runScript(unlock);
     EXPECT_EQ(game().getEngineInfo(2)->state, 2);
+    EXPECT_EQ(game().guideIndex, 4) << "the tutorial followed the player";
     EXPECT_FALSE(find(offer)) << "the offer gave way to the working panel";
     EXPECT_TRUE(shown(groupPath(2, "earnUI") + "/upBtn"));
     EXPECT_TRUE(shown("GameUIMgr/openNewBeltEffect")) << "the new line's banner";

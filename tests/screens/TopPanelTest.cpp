@@ -1,3 +1,4 @@
+#include "screens/Guide.h"
 #include "tests/screens/ScreensFixture.h"
 
 using screenstest::ScreensFixture;
@@ -99,26 +100,21 @@ TEST_F(TopPanelTest, PressingLevelUpRaisesTheLevelAndOpensTheRewardWorthItsSecon
 }
 
 TEST_F(TopPanelTest, TheTutorialHandOnTheLevelUpButtonGoesWithTheLevelUp) {
-    bool guiding = false;
-    std::vector<int> created;
-    GameUIMgr::slots.guideIsGuiding = [&] { return guiding; };
-    GameUIMgr::slots.guideCreateGuide = [&](int index, engine::Node* parent) {
-        created.push_back(index);
-        EXPECT_EQ(parent, &top().node());
-        guiding = true;
-    };
-    GameUIMgr::slots.guideRemoveGuide = [&] {
-        guiding = false;
-        game().guideIndex = 3;
-    };
     beforeScreens = {[](GameMgr& g) { g.guideIndex = 2; }};
     boot();
     sentEvents();
     game().needExp = BigInteger(0);
     driver().seconds(0.3);
-    EXPECT_EQ(created, std::vector<int>{3}) << "one hand, pointing at the button";
+    Guide& guide = *ui().guide;
+    ASSERT_TRUE(guide.isGuiding());
+    EXPECT_EQ(guide.curIndex, 3);
+    EXPECT_EQ(guide.guideClone->parent(), &top().node()) << "pointing at the button from the bar";
+    driver().seconds(0.3);
+    EXPECT_EQ(find(std::string(kTop) + "/guideClone"), guide.guideClone.get()) << "one hand";
     driver().tap(up());
-    EXPECT_FALSE(guiding);
+    driver().frames(1);
+    EXPECT_FALSE(guide.isGuiding());
+    EXPECT_EQ(find(std::string(kTop) + "/guideClone"), nullptr);
     EXPECT_EQ(game().guideIndex, 3);
     EXPECT_EQ(sentEvents(), std::vector<std::string>{"Guide_PlayerLvUp"});
 }
