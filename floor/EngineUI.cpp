@@ -32,6 +32,7 @@ namespace {
 constexpr int kAdsUpText = 44;
 constexpr int kResetText = 47;
 constexpr int kGuideText = 2004;
+constexpr int kLevelTagText = 1000; // "LV", before the opening level
 constexpr int kGroupTitle = 2000; // + the axis: profit, production, belt speed
 constexpr int kAdPlaceUpgrade = 1000;
 constexpr int kAdPlaceBooster = 0;
@@ -156,7 +157,9 @@ void EngineUI::initUI(EngineInfo* lineInfo, int lineOpenLv, Engine* line) {
     if (lockTr) return;
     engine::Node* lock = res.instantiate(lockPre, &node(), false);
     if (!lock) return;
-    if (auto* t = child<engine::Text>(*lock, "Text")) t->setText("LV " + std::to_string(openLv));
+    const GameDataMgr* data = GameDataMgr::getInst();
+    if (auto* t = child<engine::Text>(*lock, "Text"); t && data)
+        t->setText(data->getLanguageTxt(kLevelTagText) + " " + std::to_string(openLv));
     const engine::Vec3 at = lock->position();
     lock->setPosition({at.x + kLockShiftX, at.y, at.z});
     lockTr = lock;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,13 @@ namespace {
 constexpr int kMoreMin = 3;   // fewer levels than this are not worth a second button
 constexpr int kMoreMax = 10;
 constexpr float kIconDrop = 40; // the value sinks into the offer's place while it is hidden
+constexpr int kMaxText = 1001;
+constexpr int kPerMinuteText = 2006;
+
+std::string tableText(int id) {
+    const GameDataMgr* data = GameDataMgr::getInst();
+    return data ? data->getLanguageTxt(id) : "";
+}
 } // namespace
 
 void OneUpUI::initUI(int lineId, int level, BeltUpType axis, EngineUI* parent) {
@@ -52,11 +60,11 @@ void OneUpUI::setAffordable(bool affordable) {
 
 void OneUpUI::updateUI(int level, const std::string& otherData) {
     lv = level;
-    if (outTxt) outTxt->setText(type == BeltUpType::productivity ? otherData + "/Min" : std::to_string(lv));
+    if (outTxt) outTxt->setText(type == BeltUpType::productivity ? otherData + tableText(kPerMinuteText) : std::to_string(lv));
     if (isMaxLv()) {
         showMoreUpBtn(false);
         setAffordable(false);
-        if (priceTxt) priceTxt->setText("Max");
+        if (priceTxt) priceTxt->setText(tableText(kMaxText));
         return;
     }
     GameMgr* gm = GameMgr::getInst();

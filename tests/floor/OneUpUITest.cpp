@@ -68,7 +68,7 @@ TEST_F(OneUpUITest, PriceColourAndMaximum) {
     driver().tap(earn + "/upBtn");
     driver().seconds(0.35);
     EXPECT_EQ(game().getEngineInfo(1)->earnLv, 100);
-    EXPECT_EQ(text(earn + "/upBtn/priceTxt"), "Max");
+    EXPECT_EQ(text(earn + "/upBtn/priceTxt"), "MAX");
     EXPECT_EQ(text(earn + "/outIcon/outTxt"), "100");
     EXPECT_FALSE(live(earn + "/upBtn"));
     EXPECT_FALSE(shown(earn + "/upBtnMore"));
