@@ -69,12 +69,12 @@ void BeltScroll::start() {
     updateShadowPos();
     engineCount = static_cast<int>(allEngines.size());
     node().setLocalScale({screenScale, screenScale, 1});
-    dragMaxY = (dragMaxY - 2 * gapH) * screenScale;
-    dragMinY = std::max(dragMinY, 0.0f);
+    dragMaxY = (dragMaxY - 2 * gapH + viewLift) * screenScale;
+    dragMinY = std::max(dragMinY, 0.0f) + viewLift * screenScale;
 
     scrollMove = getComponent<ScrollMove>();
     const int n = gm->getCanUnlockEngineNum();
-    const float firstY = n < 4 ? 0 : (static_cast<float>(n) - 2.5f) * gapH * screenScale;
+    const float firstY = n < 4 ? dragMinY : (static_cast<float>(n) - 2.5f) * gapH * screenScale;
     if (scrollMove) scrollMove->init(dragMinY, dragMaxY, firstY);
     else checkInCameraView(firstY);
     startRoutine("hideEngineEarnGold", hideEngineEarnGold());

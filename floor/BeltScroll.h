@@ -36,6 +36,9 @@ public:
     float dragMaxY = 0;
 
     float startY = -2;
+    // How far above the lines' own rest the camera stops, so the lowest line
+    // can sit at the bottom of the screen rather than its middle.
+    float viewLift = 0;
     float startShadowY = 53.33f;
     int openEngineNum = 0;
     bool havaGiffBuff = false;

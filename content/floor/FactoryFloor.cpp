@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 constexpr float kViewHalfHeight = 6.4f; // wide enough, in portrait, to show a line from its machine to its sale point
 constexpr float kShadowHeight = 200;
+constexpr float kViewLift = 2.6f;
 
 Camera* mainCamera() {
     if (Camera* camera = Camera::main()) return camera;
@@ -35,6 +36,8 @@ void buildFactoryFloor(Node* parent) {
     Node* floorNode = Node::create("BeltScroll", parent);
     auto* floor = floorNode->addComponent<BeltScroll>();
     floor->gapH = FloorGeometry::gapH;
+    // Line 1's panel ends just above the screen's bottom edge.
+    floor->viewLift = kViewLift;
 
     // The shadow's lower edge sits just above the highest unlocked line.
     Node* shadow = Node::create("Shadow", floorNode);
