@@ -35,8 +35,6 @@ struct FloorScene {
     GameMgr* game = nullptr;
 
     FloorScene() {
-        GameMgr::hooks = {};
-        BeltScroll::hooks = {};
         Config::enginRebirthList.assign(40, 0);
         std::string tsv = "#level\texp\texpUnit\tunlockBeltID\n1\t100\t0\t1\n";
         for (int n = 2; n <= kLines; ++n) tsv += std::to_string(n) + "\t100\t3\t" + std::to_string(n) + "\n";

@@ -17,7 +17,6 @@ struct DisplayBench {
     BigInteger balance{"123456789012345678901234567890123456789012345678901234567890", 10};
 
     DisplayBench() {
-        GameMgr::hooks = {};
         std::vector<std::string> units{"", "K", "M", "B", "T"};
         for (char a = 'a'; a <= 'z'; ++a)
             for (char b = 'a'; b <= 'z' && units.size() < 225; ++b) units.push_back(std::string{a, b});

@@ -6,11 +6,17 @@
 
 #include "core/Config.h"
 #include "core/GameDataUtils.h"
+#include "core/FloorSeam.h"
+#include "core/LoginReportSeam.h"
+#include "core/OfflineEarningsSeam.h"
+#include "core/RatingPromptSeam.h"
 #include "engine/log/Log.h"
 #include "save/ArchiveJson.h"
+#include "engine/scene/Seam.h"
 #include "save/ArchiveMgr.h"
 
 using engine::Log;
+using engine::Seam;
 
 namespace {
 
@@ -118,7 +124,7 @@ void GameMgr::awake() {
         countLoginDay();
     else
         startNewGame();
-    if (hooks.setOfflineSecond) hooks.setOfflineSecond(*this);
+    Seam<OfflineEarningsSeam>::get().setOfflineSecond();
     if (ArchiveMgr* archives = ArchiveMgr::getInst())
         archives->LoadEnginData(Config::enginRebirthList, Config::allProfitMutil);
     else
@@ -143,8 +149,8 @@ void GameMgr::countLoginDay() {
             Log::error(">>>> archive birthDay \"" + archive_->birthDay.value_or("") + "\" is not a day; login not reported");
         } else {
             auto days = std::chrono::duration_cast<std::chrono::days>(TimeHelper::GetCurrentTime() - *birth).count();
-            if (days <= 7 && hooks.everydayLoginEvent)
-                hooks.everydayLoginEvent(static_cast<int>(days), level, maxUnlockEngineID);
+            if (days <= 7)
+                Seam<LoginReportSeam>::get().everydayLoginEvent(static_cast<int>(days), level, maxUnlockEngineID);
         }
     }
     archive_->preLoginDay = today;
@@ -171,10 +177,9 @@ engine::Routine GameMgr::playTimeLoop() {
     for (;;) {
         co_await engine::waitSeconds(1.0);
         ++playTime;
-        if (playTime == Config::startEvaluateTime && hooks.haveWaitEvaluate && hooks.haveWaitEvaluate() &&
-            hooks.createEvaluate)
-            hooks.createEvaluate();
-        if (playTime == 600 && hooks.autoOpenEvaluateUI) hooks.autoOpenEvaluateUI();
+        RatingPromptSeam& rating = Seam<RatingPromptSeam>::get();
+        if (playTime == Config::startEvaluateTime) rating.autoOpenEvaluateUIWait();
+        if (playTime == 600) rating.autoOpenEvaluateUI();
     }
 }
 
@@ -221,7 +226,7 @@ void GameMgr::setLevelRow(const LevelInfo& row) {
 bool GameMgr::offerLine(const LevelInfo* row) {
     if (!row || row->unlockBeltID < 1 || getEngineInfo(row->unlockBeltID)) return false;
     createEngineInfo(row->unlockBeltID);
-    if (hooks.unlockEngine) hooks.unlockEngine(row->unlockBeltID, row->level);
+    Seam<FloorSeam>::get().unlockEngine(row->unlockBeltID, row->level);
     return true;
 }
 
@@ -284,7 +289,7 @@ bool GameMgr::isCanUnlockEngine(int id) const {
 void GameMgr::checkNextEngineCanUnlock(int curbeltID) {
     for (const auto& row : levelData_->allData)
         if (row.unlockBeltID > curbeltID && level >= row.level) {
-            if (hooks.unlockEngine) hooks.unlockEngine(row.unlockBeltID, row.level);
+            Seam<FloorSeam>::get().unlockEngine(row.unlockBeltID, row.level);
             return;
         }
 }

@@ -8,7 +8,6 @@
 
 #include "core/BeltUpType.h"
 #include "core/BigInteger.h"
-#include "core/GameMgrHooks.h"
 #include "core/LevelData.h"
 #include "core/LevelInfo.h"
 #include "core/LogicScheduler.h"
@@ -31,8 +30,6 @@ public:
     ~GameMgr() override;
 
     static GameMgr* getInst() { return inst.get(); }
-    // Calls into systems that plug in later; set by those systems.
-    inline static GameMgrHooks hooks;
 
     // --- progress
     void addGold(const BigInteger& num, bool exp = true);
@@ -65,6 +62,21 @@ public:
     int getUnlockEngineNum() const;
     bool isCanUnlockEngine(int id) const;
     void checkNextEngineCanUnlock(int curbeltID);
+
+    // --- what the rest of the game changes in the state
+    // Line `id` works; the top working line is the floor's newest.
+    void setMaxUnlockEngineID(int id) { maxUnlockEngineID = id; }
+    void markOldPlayer() { isNewPlayer = false; }
+    void agreeSecret() { secretAgree = true; }
+    // The offline earnings were offered; the absence is used up.
+    void clearOffLineSecond() { offLineSecond = offLineBuffSecond = 0; }
+    void setPreAutoOpenEvaluateTime(const std::string& day) { preAutoOpenEvaluateTime = day; }
+    // Time spent on the current level, counted by the top bar.
+    void addLvOnlineTime(float seconds) { lvOnlineTime += seconds; }
+    void resetLvOnlineTime() { lvOnlineTime = 0; }
+    void countDrag() { ++dragNum; }
+    // The counters of the leaving report cover the span since the app last left.
+    void resetLeaveCounters() { upEngineNum = dragNum = 0; }
 
     // --- notifications
     Multicast<int, BeltUpType> beltUpBtnEvent;

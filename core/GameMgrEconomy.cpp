@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "core/Config.h"
+#include "core/FloorSeam.h"
 #include "core/GameMgr.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Seam.h"
 
 namespace {
 
@@ -82,5 +84,5 @@ void GameMgr::upGradeEngine(int id, BeltUpType type, int upLvNum, const BigInteg
     }
     // Attempts count and the floor redraws even when the payment failed.
     if (upLvNum == 1) ++upEngineNum;
-    if (hooks.updateEngine) hooks.updateEngine(id, type);
+    engine::Seam<FloorSeam>::get().updateEngine(id, type);
 }

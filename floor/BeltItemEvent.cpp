@@ -2,13 +2,14 @@
 
 #include "engine/Runtime.h"
 #include "engine/resources/PoolManager.h"
-#include "floor/BeltScroll.h"
+#include "engine/scene/Seam.h"
 #include "floor/Engine.h"
+#include "floor/EventScreenSeam.h"
 
 void BeltItemEvent::powVelocity(float v) { pushAlongX(v); }
 
 void BeltItemEvent::startEvent() {
-    if (eventType != gameEventType::none && BeltScroll::hooks.showEventBar) BeltScroll::hooks.showEventBar(eventType);
+    if (eventType != gameEventType::none) engine::Seam<EventScreenSeam>::get().showEventBar(eventType);
 }
 
 void BeltItemEvent::sell() {

@@ -1,7 +1,5 @@
 #include "floor/BeltScroll.h"
 
-#include "platform/PlatformHelper.h"
-
 #include <cmath>
 
 #include "core/GameMgr.h"
@@ -11,12 +9,16 @@
 #include "engine/resources/PoolManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Seam.h"
 #include "engine/time/Random.h"
 #include "floor/BeltEngine.h"
 #include "floor/BeltItemBase.h"
 #include "floor/Engine.h"
 #include "floor/FloorLayers.h"
+#include "floor/GuideSeam.h"
+#include "floor/ScreenManagerSeam.h"
 #include "floor/ScrollMove.h"
+#include "platform/PlatformHelper.h"
 #include "save/EngineInfo.h"
 #include "uikit/screen/DeviceUtil.h"
 
@@ -24,22 +26,12 @@ namespace {
 constexpr int kPreloadSearchSteps = 42;
 } // namespace
 
-void BeltScroll::awake() {
-    inst = this;
-    GameMgr::hooks.unlockEngine = [](int id, int lv) {
-        if (BeltScroll* floor = getInst()) floor->unlockEngine(id, lv);
-    };
-    GameMgr::hooks.updateEngine = [](int id, BeltUpType type) {
-        if (BeltScroll* floor = getInst()) floor->updateEngine(id, type);
-    };
-}
+using engine::Seam;
+
+void BeltScroll::awake() { inst = this; }
 
 void BeltScroll::onDestroy() {
-    if (inst.get() == this) {
-        inst = nullptr;
-        GameMgr::hooks.unlockEngine = nullptr;
-        GameMgr::hooks.updateEngine = nullptr;
-    }
+    if (inst.get() == this) inst = nullptr;
 }
 
 float BeltScroll::lineY(const Engine& line) { return line.node().position().y; }
@@ -93,7 +85,7 @@ void BeltScroll::buildLine(int id, int level) {
     dragMaxY += gapH;
     line->init(id, level);
     GameMgr* gm = GameMgr::getInst();
-    if (gm->guideIndex <= 0 && id == 1 && hooks.createGuide) hooks.createGuide(1, n);
+    if (gm->guideIndex <= 0 && id == 1) Seam<GuideSeam>::get().createGuide(1, n);
     if (line->isLoading()) ++curLoadingCount;
     allEngines[id] = line;
 }
@@ -107,7 +99,7 @@ void BeltScroll::unlockEngine(int id, int lv) {
     }
     line->init(id, lv);
     if (line->isUnlock()) {
-        if (hooks.createNewBeltEffect) hooks.createNewBeltEffect(id);
+        Seam<ScreenManagerSeam>::get().createNewBeltEffect(id);
         if (productivityScale > 1) line->setProductivityScale(productivityScale);
         if (speedScale > 1) line->setSpeedScale(speedScale, true);
         if (sellScale > 1) line->setSellScale(static_cast<float>(sellScale));
@@ -167,9 +159,10 @@ void BeltScroll::touchAccelerate(float deltaX, engine::Vec2 touchPos) {
             if (!curAccelerEngine) return;
             accelerating = true;
             GameMgr* gm = GameMgr::getInst();
-            if (hooks.isGuiding && hooks.isGuiding() && gm && gm->guideIndex <= 0 && curAccelerEngine->id == 1) {
+            GuideSeam& guide = Seam<GuideSeam>::get();
+            if (guide.isGuiding() && gm && gm->guideIndex <= 0 && curAccelerEngine->id == 1) {
                 if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GADesignEvent("Guide_Drag");
-                if (hooks.removeGuide) hooks.removeGuide();
+                guide.removeGuide();
             }
         }
         allAccelerate = true;

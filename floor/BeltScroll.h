@@ -5,10 +5,10 @@
 
 #include "core/BeltUpType.h"
 #include "core/BigInteger.h"
+#include "core/FloorSeam.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "floor/FloorHooks.h"
 #include "save/gameEventType.h"
 
 namespace engine {
@@ -22,10 +22,9 @@ class ScrollMove;
 // the lines near the camera and warms up a few more, pays hidden lines a
 // statistical share of their earnings, applies event scales, owns the item
 // pools and turns horizontal swipes into belt acceleration.
-class BeltScroll : public engine::Component {
+class BeltScroll : public engine::Component, public FloorSeam {
 public:
     static BeltScroll* getInst() { return inst.get(); }
-    inline static FloorHooks hooks;
 
     // Set by the scene before the floor starts (the template paths and layout).
     std::string engineTr = "Prefabs/Floor/engine";
@@ -67,9 +66,9 @@ public:
     bool accelerating = false;
     Engine* curAccelerEngine = nullptr;
 
-    void unlockEngine(int id, int lv);
+    void unlockEngine(int id, int lv) override;
     void updateEngine(int id);
-    void updateEngine(int id, BeltUpType type);
+    void updateEngine(int id, BeltUpType type) override;
     Engine* GetEngine(int id) const;
     void updateShadowPos();
     engine::Node* getSpecialItem();

@@ -3,15 +3,18 @@
 #include "core/AdsGateway.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
+#include "core/RatingPromptSeam.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Seam.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/BeltScroll.h"
+#include "floor/EventScreenSeam.h"
+#include "floor/GuideSeam.h"
 #include "floor/PanelLook.h"
 #include "platform/PlatformHelper.h"
 #include "save/EngineInfo.h"
-#include "screens/GameUIMgr.h"
 
 namespace {
 constexpr int kUnlockAtText = 1;
@@ -107,10 +110,10 @@ void BeltUnLockUI::setCaptions(bool shown) {
 void BeltUnLockUI::updateUI() {
     GameMgr* gm = GameMgr::getInst();
     if (!gm || !info) return;
-    const auto& hooks = BeltScroll::hooks;
     if (gm->level >= openLv) {
-        if (beltId == 2 && hooks.createGuide && !(hooks.isGuiding && hooks.isGuiding()))
-            if (engine::Node* up = node().parent(); up && up->parent()) hooks.createGuide(4, up->parent());
+        GuideSeam& guide = engine::Seam<GuideSeam>::get();
+        if (beltId == 2 && !guide.isGuiding())
+            if (engine::Node* up = node().parent(); up && up->parent()) guide.createGuide(4, up->parent());
         moneyLockBtnInteractable(true);
         adsBtnInteractable(false);
         setCaptions(false);
@@ -141,24 +144,23 @@ void BeltUnLockUI::unlockLine(EngineInfo* info, int beltId, int openLv, bool byL
     }
     if (BeltScroll* floor = BeltScroll::getInst()) floor->unlockEngine(id, lv);
     if (milestone(id) && helper) helper->faceBookEvent("{\"type\":unlock,\"line\":" + std::to_string(id) + "}");
-    if (ratingLine(id))
-        if (GameUIMgr* ui = GameUIMgr::getInst()) ui->autoOpenEvaluateUI();
+    if (ratingLine(id)) engine::Seam<RatingPromptSeam>::get().autoOpenEvaluateUI();
 }
 
 void BeltUnLockUI::onMoneyClick() {
     GameMgr* gm = GameMgr::getInst();
     if (!gm || !info || gm->level < openLv) return;
-    GameUIMgr* ui = GameUIMgr::getInst();
-    if (openLv == 5 && ui) ui->createEvaluate();
+    RatingPromptSeam& rating = engine::Seam<RatingPromptSeam>::get();
+    if (openLv == 5) rating.createEvaluate();
     const int id = beltId;
-    const auto hooks = BeltScroll::hooks; // this offer is gone once the line unlocks
-    unlockLine(info, id, openLv, true);
-    if (id == 2 && gm->guideIndex == 3 && hooks.isGuiding && hooks.isGuiding()) {
-        if (hooks.removeGuide) hooks.removeGuide();
-        if (hooks.startEventTime) hooks.startEventTime(15);
+    unlockLine(info, id, openLv, true); // this offer is gone once the line unlocks
+    GuideSeam& guide = engine::Seam<GuideSeam>::get();
+    if (id == 2 && gm->guideIndex == 3 && guide.isGuiding()) {
+        guide.removeGuide();
+        engine::Seam<EventScreenSeam>::get().startEventTime(15);
         if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GADesignEvent("Guide_Unlock");
-    } else if (ratingLine(id) && ui) {
-        ui->autoOpenEvaluateUI();
+    } else if (ratingLine(id)) {
+        rating.autoOpenEvaluateUI();
     }
 }
 

@@ -29,7 +29,7 @@ void Engine::init(int lineId, int lineOpenLv) {
     if (info && info->state == 2) {
         itemInName = "emoji" + std::to_string(id) + "_1";
         itemOutName = "emoji" + std::to_string(id) + "_2";
-        gm->maxUnlockEngineID = info->id;
+        gm->setMaxUnlockEngineID(info->id);
         if (BeltScroll* floor = BeltScroll::getInst()) {
             floor->createPoolTemplate(itemInName, id, false);
             floor->createPoolTemplate(itemOutName, id, true);

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Seam.h"
 #include "engine/time/TimerManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -19,14 +20,15 @@
 #include "floor/BeltScroll.h"
 #include "floor/BeltUnLockUI.h"
 #include "floor/Engine.h"
+#include "floor/EventScreenSeam.h"
 #include "floor/OneUpUI.h"
 #include "floor/PanelLook.h"
+#include "floor/ResetDialogSeam.h"
+#include "floor/ScreenManagerSeam.h"
+#include "platform/ButtonClick.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SDKSupervisor.h"
 #include "save/EngineInfo.h"
-#include "screens/ButtonClick.h"
-#include "screens/GameUIMgr.h"
-#include "screens/TopPanelUI.h"
 
 namespace {
 constexpr int kAdsUpText = 44;
@@ -61,8 +63,8 @@ void nudge(engine::Node* n, float dy) {
 }
 
 void setSprite(engine::Image* image, std::size_t index) {
-    GameUIMgr* ui = GameUIMgr::getInst();
-    if (image && ui && index < ui->boosterSprite.size()) image->setSprite(ui->boosterSprite[index]);
+    if (!image) return;
+    if (auto sprite = engine::Seam<ScreenManagerSeam>::get().getBoosterSprite(index)) image->setSprite(sprite);
 }
 } // namespace
 
@@ -137,7 +139,7 @@ void EngineUI::initUI(EngineInfo* lineInfo, int lineOpenLv, Engine* line) {
         UpdateResetButtonState();
         if (info->id == 1) {
             info->isUnlockBoosterButton = true; // the first line's booster is free
-            if (gm->maxUnlockEngineID > 1) gm->isNewPlayer = false;
+            if (gm->maxUnlockEngineID > 1) gm->markOldPlayer();
             if (gm->isNewPlayer) InitGuide();
         }
         if (boosterAdsImage) boosterAdsImage->setActive(!info->isUnlockBoosterButton);
@@ -204,9 +206,9 @@ void EngineUI::UpdateResetButtonState() {
 void EngineUI::UpdateResetLevelSprite() {
     if (!resetLevelImage || !info) return;
     resetLevelImage->node().setActive(info->resetCount > 0);
-    GameUIMgr* ui = GameUIMgr::getInst();
     const std::size_t index = static_cast<std::size_t>(std::max(info->resetCount - 1, 0));
-    if (info->resetCount > 0 && ui && index < ui->resetLevelSprite.size()) resetLevelImage->setSprite(ui->resetLevelSprite[index]);
+    if (info->resetCount > 0)
+        if (auto sprite = engine::Seam<ScreenManagerSeam>::get().getResetLevelSprite(index)) resetLevelImage->setSprite(sprite);
 }
 
 void EngineUI::UpdateText(const std::string&) {
@@ -236,11 +238,10 @@ void EngineUI::onResetClick() {
     if (!info || !AdsGateway::get().HasVideoADS() || info->resetCount > 2 || !allMax()) return;
     designEvent("Reset" + std::to_string(info->resetCount + 1) + "_Click");
     // The reset dialog performs the reset itself before it calls back.
-    if (!BeltScroll::hooks.openResetPanel) return;
-    BeltScroll::hooks.openResetPanel(info, [self = engine::Ref<EngineUI>(this)] {
+    engine::Seam<ResetDialogSeam>::get().openResetPanel(info, [self = engine::Ref<EngineUI>(this)] {
         if (!self) return;
         self->UpdateResetLevelSprite();
-        if (GameUIMgr* ui = GameUIMgr::getInst(); ui && ui->topPanelUI) ui->topPanelUI->UpdateProfitText();
+        engine::Seam<ScreenManagerSeam>::get().UpdateProfitText();
     });
 }
 
@@ -335,7 +336,7 @@ void EngineUI::LossEnergyByFull() {
 }
 
 bool EngineUI::superAccelerating() {
-    return BeltScroll::hooks.isSupperAccelerate && BeltScroll::hooks.isSupperAccelerate();
+    return engine::Seam<EventScreenSeam>::get().isSupperAccelerate();
 }
 
 void EngineUI::applyGrade(int grade) {
@@ -383,14 +384,14 @@ void EngineUI::InitGuide() {
         GameMgr* gm = GameMgr::getInst();
         if (!gm) return;
         if (gm->maxUnlockEngineID > 1) {
-            gm->isNewPlayer = false;
+            gm->markOldPlayer();
             isGuiding = false;
             isClickGuiding = true;
             endGuide();
             return;
         }
         if (!isGuiding && gm->guideIndex == 2) {
-            gm->isNewPlayer = false;
+            gm->markOldPlayer();
             isGuiding = true;
             if (guideObj) guideObj->setActive(true);
             if (guideText) guideText->node().setActive(true);

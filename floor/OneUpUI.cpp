@@ -5,13 +5,14 @@
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Seam.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "floor/BeltScroll.h"
+#include "floor/GuideSeam.h"
 #include "floor/PanelLook.h"
 #include "platform/PlatformHelper.h"
-#include "screens/ButtonClick.h"
+#include "platform/ButtonClick.h"
 
 namespace {
 constexpr int kMoreMin = 3;   // fewer levels than this are not worth a second button
@@ -72,10 +73,10 @@ void OneUpUI::updateUI(int level, const std::string& otherData) {
     oneUpGold = GameMgr::getBeltUpNeedGold(id, type, lv);
     if (priceTxt) priceTxt->setText("$" + gm->getUnitOnePointString(oneUpGold));
     const bool affordable = gm->canBuy(oneUpGold);
-    const auto& hooks = BeltScroll::hooks;
-    if (affordable && isGuideGroup() && gm->guideIndex == 1 && hooks.createGuide && !(hooks.isGuiding && hooks.isGuiding())) {
+    GuideSeam& guide = engine::Seam<GuideSeam>::get();
+    if (affordable && isGuideGroup() && gm->guideIndex == 1 && !guide.isGuiding()) {
         engine::Node* target = node().parent() ? node().parent()->parent() : nullptr;
-        if (target && target->parent()) hooks.createGuide(2, target->parent());
+        if (target && target->parent()) guide.createGuide(2, target->parent());
     }
     setAffordable(affordable);
     if (upBtnMore && upBtnMore->node().activeSelf()) updateUpMoreUI();
@@ -88,9 +89,9 @@ void OneUpUI::onUpClick() {
     gm->sendBeltUpBtnEvent(id, type);
     showMoreUpBtn(true);
     playButtonClick();
-    const auto& hooks = BeltScroll::hooks;
-    if (isGuideGroup() && gm->guideIndex == 1 && hooks.isGuiding && hooks.isGuiding()) {
-        if (hooks.removeGuide) hooks.removeGuide();
+    GuideSeam& guide = engine::Seam<GuideSeam>::get();
+    if (isGuideGroup() && gm->guideIndex == 1 && guide.isGuiding()) {
+        guide.removeGuide();
         if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GADesignEvent("Guide_LineLvUp");
     }
 }

@@ -87,7 +87,7 @@ void ScrollMove::update() {
     } else if (input.getMouseButtonUp(0)) {
         if (accelerateX) {
             if (BeltScroll* floor = BeltScroll::getInst()) floor->touchAccelerate(-1, touchWorldPos);
-            if (gm) ++gm->dragNum;
+            if (gm) gm->countDrag();
         }
         if (isDrag) {
             autoMove = true;

@@ -12,7 +12,9 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Seam.h"
 #include "engine/time/WallClock.h"
+#include "platform/EventButtonSeam.h"
 #include "platform/JsonlAnalyticsClient.h"
 #include "platform/NativeSdk.h"
 #include "save/ArchiveMgr.h"
@@ -35,11 +37,6 @@ int currentGuideIndex() {
 
 } // namespace
 
-PlatformHelper::Hooks& PlatformHelper::hooks() {
-    static Hooks h;
-    return h;
-}
-
 bool PlatformHelper::passesTutorialFilter(std::string_view eventName, int guideIndex) {
     return guideIndex > 4 || eventName.substr(0, 5) == "Guide";
 }
@@ -57,19 +54,6 @@ int PlatformHelper::levelBucket(int level) {
 int PlatformHelper::lineBucket(int engineLv) {
     static constexpr std::array<int, 6> starts = {4, 7, 13, 21, 31, 41};
     return engineLv >= 45 ? engineLv : bucketOf(engineLv, starts);
-}
-
-void PlatformHelper::connectHooks() {
-    ArchiveMgr::hooks().designEvent = [](const std::string& name) {
-        if (PlatformHelper* helper = getInst()) helper->GADesignEvent(name);
-        else filteredEvent(name);
-    };
-    ArchiveMgr::hooks().applicationLeaving = [] {
-        if (PlatformHelper* helper = getInst()) helper->applicationQuit();
-    };
-    GameMgr::hooks.everydayLoginEvent = [](int day, int level, int engineLv) {
-        if (PlatformHelper* helper = getInst()) helper->AGEverydayLoginEvent(day, level, engineLv);
-    };
 }
 
 void PlatformHelper::startAnalytics() {
@@ -97,7 +81,6 @@ void PlatformHelper::filteredEvent(const std::string& eventName) {
 
 void PlatformHelper::awake() {
     instance = this;
-    connectHooks();
     startAnalytics();
     // The dimension follows the archive each time the play scene starts.
     const ArchiveMgr* archive = ArchiveMgr::getInst();
@@ -152,8 +135,7 @@ void PlatformHelper::applicationQuit() {
     AGDragEvent();
     AGLvUpEvent();
     // The counters cover the span since the app last went to the background.
-    game->upEngineNum = 0;
-    game->dragNum = 0;
-    const bool buffWaiting = hooks().havaNoUseBuff && hooks().havaNoUseBuff();
+    game->resetLeaveCounters();
+    const bool buffWaiting = engine::Seam<EventButtonSeam>::get().havaNoUseBuff();
     GADesignEvent(std::string("WhenKill_IsBuff:") + (buffWaiting ? "0" : "1"));
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,16 +13,9 @@ class PlatformHelper : public engine::Component {
 public:
     static PlatformHelper* getInst() { return instance.get(); }
 
-    // Slots for systems that plug in later; an empty slot reads as "no".
-    struct Hooks {
-        // The random-event button is showing an unused boost.
-        std::function<bool()> havaNoUseBuff;
-    };
-    static Hooks& hooks();
-
-    // Connects the helper to the archive manager and the game state. The
-    // archive's events may come before the helper exists; they still go out.
-    static void connectHooks();
+    // The filtered path of GADesignEvent, also for events from before the
+    // helper exists (the archive's, at launch): they still go out.
+    static void filteredEvent(const std::string& eventName);
 
     // Held back until the tutorial has passed step 4, except tutorial events ("Guide...").
     void GADesignEvent(const std::string& eventName);
@@ -64,8 +56,6 @@ protected:
     void onDestroy() override;
 
 private:
-    // The filtered path, also used before the helper exists.
-    static void filteredEvent(const std::string& eventName);
     static void send(const std::string& eventName);
     // Installs the built-in client when none is, and sets it up once.
     static void startAnalytics();

@@ -5,12 +5,15 @@
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Seam.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "save/ArchiveEventsSeam.h"
 #include "save/EnginData.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
+using engine::Seam;
 
 namespace {
 
@@ -29,11 +32,6 @@ std::string localTime(std::chrono::system_clock::time_point t, const char* forma
 }
 
 } // namespace
-
-ArchiveMgr::Hooks& ArchiveMgr::hooks() {
-    static Hooks h;
-    return h;
-}
 
 ArchiveMgr::ArchiveMgr(fs::path dataDir) : prefs_(engine::Runtime::get().prefs()), dataDir_(std::move(dataDir)) {
     if (dataDir_.empty()) dataDir_ = engine::Runtime::get().options().dataDir;
@@ -56,8 +54,8 @@ void ArchiveMgr::onDestroy() {
 }
 
 void ArchiveMgr::report(const std::string& event) const {
-    if (hooks().designEvent) hooks().designEvent(event);
-    else Log::debug(">>>>design event with no analytics connected: " + event);
+    if (Seam<ArchiveEventsSeam>::served()) Seam<ArchiveEventsSeam>::get().designEvent(event);
+    else Log::debug("design event with no analytics connected: " + event);
 }
 
 std::string ArchiveMgr::dayString(std::chrono::system_clock::time_point t) { return localTime(t, "%Y%m%d"); }
@@ -154,16 +152,13 @@ bool ArchiveMgr::isNewPlayer() const {
 
 void ArchiveMgr::onApplicationPause(bool paused) {
     Log::debug(std::string(">>>>>>>>>>>>>>>Archive Pause:") + (paused ? "True" : "False"));
-    if (paused) {
-        if (hooks().applicationLeaving) hooks().applicationLeaving();
-    } else if (hooks().applicationResumed) {
-        hooks().applicationResumed();
-    }
+    if (paused) Seam<ArchiveEventsSeam>::get().applicationLeaving();
+    else Seam<ArchiveEventsSeam>::get().applicationResumed();
     SaveGame();
 }
 
 void ArchiveMgr::onApplicationQuit() {
     Log::debug(">>>>>>>>>>>>>>>Archive Quit:");
-    if (hooks().applicationLeaving) hooks().applicationLeaving();
+    Seam<ArchiveEventsSeam>::get().applicationLeaving();
     SaveGame();
 }

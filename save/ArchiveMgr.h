@@ -1,7 +1,6 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@
 // Keeps the player's progress: reads the save when created, survives scene
 // switches, and writes it on request and whenever the app pauses, resumes
 // or quits. Failures never stop the game; they are reported as analytics
-// design events through the hook below.
+// design events to whoever serves the archive events (ArchiveEventsSeam).
 namespace engine {
 class Prefs;
 }
@@ -24,20 +23,6 @@ public:
     static constexpr const char* ArchiveName = "AAAA";
     static constexpr const char* kMarkerKey = "LastSaveTimestamp";
     static constexpr const char* kEnginDataKey = "EnginData";
-
-    // Slots that later systems connect; each may stay empty.
-    struct Hooks {
-        // Analytics design events ("SaveArchiveError:LostSave", ...). The
-        // platform connects its helper here, which also starts the analytics
-        // client when an event comes before the game scene.
-        std::function<void(const std::string&)> designEvent;
-        // The platform helper hears that the app is leaving (pause or quit).
-        std::function<void()> applicationLeaving;
-        // Back from the background: measure the absence and offer the
-        // offline earnings, when the screens exist.
-        std::function<void()> applicationResumed;
-    };
-    static Hooks& hooks();
 
     // `dataDir` empty: the runtime's data directory.
     explicit ArchiveMgr(std::filesystem::path dataDir = {});

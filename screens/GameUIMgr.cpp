@@ -11,40 +11,40 @@
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Seam.h"
 #include "engine/storage/Prefs.h"
-#include "floor/BeltScroll.h"
+#include "floor/OpenNewBeltEffectUI.h"
 #include "platform/PlatformHelper.h"
 #include "screens/Guide.h"
+#include "screens/OfflinePanelSeam.h"
 #include "screens/PlaceholderPanel.h"
+#include "screens/SunBuffPanelSeam.h"
+#include "screens/TipDialogSeam.h"
+#include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
+#include "screens/UITipPanelSeam.h"
 
 using engine::Log;
 using engine::Node;
 using engine::Ref;
+using engine::Seam;
+
+namespace {
+std::shared_ptr<const engine::Sprite> spriteAt(const std::vector<std::shared_ptr<const engine::Sprite>>& sprites,
+                                               std::size_t index) {
+    return index < sprites.size() ? sprites[index] : nullptr;
+}
+} // namespace
 
 void GameUIMgr::awake() {
     inst = this;
     BaseUIHost::set(this);
-    // The play-time counter of the game state asks for the rating prompt through these.
-    GameMgr::hooks.haveWaitEvaluate = [] { return inst && inst->haveWaitEvaluate; };
-    GameMgr::hooks.createEvaluate = [] {
-        if (inst) inst->createEvaluate();
-    };
-    GameMgr::hooks.autoOpenEvaluateUI = [] {
-        if (inst) inst->autoOpenEvaluateUI();
-    };
-    BeltScroll::hooks.createNewBeltEffect = [](int id) {
-        if (inst) inst->createNewBeltEffect(id);
-    };
 }
 
 void GameUIMgr::onDestroy() {
     if (inst.get() != this) return;
     BaseUIHost::set(nullptr);
-    GameMgr::hooks.haveWaitEvaluate = nullptr;
-    GameMgr::hooks.createEvaluate = nullptr;
-    GameMgr::hooks.autoOpenEvaluateUI = nullptr;
-    BeltScroll::hooks.createNewBeltEffect = nullptr;
+    inst = nullptr;
 }
 
 // The dialogs of a game start, once every object of the scene exists.
@@ -87,7 +87,7 @@ void GameUIMgr::openSecret(bool isGameStart) {
     }
     consent->showStart([self = Ref<GameUIMgr>(this), panel = Ref<Node>(panel), isGameStart] {
         if (isGameStart && self) self->showOfflineEarn(true);
-        if (GameMgr* game = GameMgr::getInst()) game->secretAgree = true;
+        if (GameMgr* game = GameMgr::getInst()) game->agreeSecret();
         if (panel) panel->destroy();
     });
 }
@@ -99,8 +99,7 @@ void GameUIMgr::showOfflineEarn(bool /*isGameStart*/) {
     if (!game || game->offLineSecond < Config::offlineEarnSecond) return;
     const int beyondCap = std::max(0, game->offLineSecond - kOfflineCapSeconds);
     openTip(TipType::offLineTip, nullptr, game->offLineBuffSecond - beyondCap);
-    game->offLineSecond = 0;
-    game->offLineBuffSecond = 0;
+    game->clearOffLineSecond();
 }
 
 void GameUIMgr::openTip(TipType type, TipCallback callBack, int tipInt, const std::string& /*tipStr*/) {
@@ -113,20 +112,19 @@ void GameUIMgr::openTip(TipType type, TipCallback callBack, int tipInt, const st
         }
         break;
     case TipType::offLineTip:
-        if (slots.offlinePanelOnShow) slots.offlinePanelOnShow(tipInt);
+        Seam<OfflinePanelSeam>::get().OnShow(tipInt);
         break;
     case TipType::eventStatueTip:
-        if (slots.sunBuffPanelOnShow) slots.sunBuffPanelOnShow(tipInt);
+        Seam<SunBuffPanelSeam>::get().OnShow(tipInt);
         break;
     default:
-        // Without the general tip dialog these tips are dropped.
-        if (slots.tipUIOpenTip) slots.tipUIOpenTip(type, std::move(callBack), tipInt);
+        Seam<TipDialogSeam>::get().openTip(type, std::move(callBack), tipInt);
         break;
     }
 }
 
 void GameUIMgr::OpenUITipPanel(TipType eventType, CommonWorkFlow::Callback<> _callBack) {
-    if (slots.uiTipPanelOnShow) slots.uiTipPanelOnShow(eventType, std::move(_callBack));
+    Seam<UITipPanelSeam>::get().OnShow(eventType, std::move(_callBack));
 }
 
 void GameUIMgr::autoOpenEvaluateUI() {
@@ -153,15 +151,27 @@ void GameUIMgr::createEvaluate() {
     Node* panel = createPanel(kEvaluatePath);
     if (!panel) return;
     evaluatePanelUIClone = panel;
-    game->preAutoOpenEvaluateTime = today;
+    game->setPreAutoOpenEvaluateTime(today);
 }
 
-bool GameUIMgr::havaTip() const { return slots.tipUIHavaTip && slots.tipUIHavaTip(); }
+bool GameUIMgr::havaTip() const { return Seam<TipDialogSeam>::get().havaTip(); }
 
 void GameUIMgr::createNewBeltEffect(int id) {
     if (openNewBeltEffectPre.empty()) return;
     Node* effect = createPanel(openNewBeltEffectPre.c_str());
-    if (effect && slots.newBeltEffectInit) slots.newBeltEffectInit(effect, id);
+    if (auto* banner = effect ? effect->getComponent<OpenNewBeltEffectUI>() : nullptr) banner->init(id);
+}
+
+void GameUIMgr::UpdateProfitText() {
+    if (topPanelUI) topPanelUI->UpdateProfitText();
+}
+
+std::shared_ptr<const engine::Sprite> GameUIMgr::getBoosterSprite(std::size_t index) {
+    return spriteAt(boosterSprite, index);
+}
+
+std::shared_ptr<const engine::Sprite> GameUIMgr::getResetLevelSprite(std::size_t index) {
+    return spriteAt(resetLevelSprite, index);
 }
 
 void GameUIMgr::dialogShown() {

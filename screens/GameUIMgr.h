@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/RatingPromptSeam.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "floor/ScreenManagerSeam.h"
 #include "screens/TipType.h"
 #include "uikit/BaseUIHost.h"
 #include "uikit/Callback.h"
@@ -18,8 +20,12 @@ class UILevelUpPanel;
 // The screen-level UI of the game scene: it holds the top bar and the dialogs
 // placed in the scene, routes tip requests to the dialog for their kind,
 // creates the transient panels from their templates and runs the dialogs of
-// the game start (language, privacy consent, offline earnings).
-class GameUIMgr : public engine::Component, public BaseUIHost {
+// the game start (language, privacy consent, offline earnings). It serves
+// the rating prompt to the game state and the floor's requests.
+class GameUIMgr : public engine::Component,
+                  public BaseUIHost,
+                  public RatingPromptSeam,
+                  public ScreenManagerSeam {
 public:
     using TipCallback = std::function<void(int)>;
 
@@ -33,27 +39,6 @@ public:
 
     static GameUIMgr* getInst() { return inst.get(); }
 
-    // The scene's dialogs that are not built as classes yet reach the screen
-    // manager through these slots; each is set by the dialog that owns the
-    // behaviour, and an empty slot drops the request.
-    struct Slots {
-        // tipUI.openTip and its havaTip flag: the general tip dialog.
-        std::function<void(TipType, TipCallback, int tipInt)> tipUIOpenTip;
-        std::function<bool()> tipUIHavaTip;
-        // uIOfflinePanel.OnShow and uISunBuffPanel.OnShow, each after activating its panel.
-        std::function<void(int ticks)> offlinePanelOnShow;
-        std::function<void(int ticks)> sunBuffPanelOnShow;
-        // _uiTipPanel.OnShow, after activating it.
-        std::function<void(TipType, CommonWorkFlow::Callback<>)> uiTipPanelOnShow;
-        // The tutorial hand (guide): isGuiding, createGuide, removeGuide.
-        std::function<bool()> guideIsGuiding;
-        std::function<void(int index, engine::Node* parentTR)> guideCreateGuide;
-        std::function<void()> guideRemoveGuide;
-        // The celebration component's init on a fresh copy of openNewBeltEffectPre.
-        std::function<void(engine::Node* effect, int id)> newBeltEffectInit;
-    };
-    inline static Slots slots;
-
     // --- operations
     void openTip(TipType type, TipCallback callBack, int tipInt = 0, const std::string& tipStr = "");
     void OpenUITipPanel(TipType eventType, CommonWorkFlow::Callback<> _callBack);
@@ -61,11 +46,16 @@ public:
     void openSecret(bool isGameStart);
     void openSetUI();
     void openLanguageUI(bool isStart = false);
-    void autoOpenEvaluateUI();
-    void autoOpenEvaluateUIWait();
-    void createEvaluate();
+    void autoOpenEvaluateUI() override;
+    void autoOpenEvaluateUIWait() override;
+    void createEvaluate() override;
     bool havaTip() const;
-    void createNewBeltEffect(int id);
+    void createNewBeltEffect(int id) override;
+
+    // --- for the floor's line panels
+    void UpdateProfitText() override;
+    std::shared_ptr<const engine::Sprite> getBoosterSprite(std::size_t index) override;
+    std::shared_ptr<const engine::Sprite> getResetLevelSprite(std::size_t index) override;
 
     // While a modal dialog is up the hand hides and the floor takes no touches.
     void dialogShown() override;

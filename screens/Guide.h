@@ -4,12 +4,13 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "floor/GuideSeam.h"
 
 // The tutorial's pointing hand. The floor, its panels, the top bar and the
 // event button each ask for the hand of their step when the tutorial reaches
 // it; the hand is a child of what it points at, so it scrolls and goes with
 // it. Removing it once the player did the step advances `guideIndex`.
-class Guide : public engine::Component {
+class Guide : public engine::Component, public GuideSeam {
 public:
     // How the hand of one step is placed under its parent.
     struct Step {
@@ -21,10 +22,10 @@ public:
     };
     static const Step* step(int index);
 
-    void createGuide(int index, engine::Node* parentTR);
-    void removeGuide();
+    void createGuide(int index, engine::Node* parentTR) override;
+    void removeGuide() override;
     void clear();
-    bool isGuiding() const { return isGuide; }
+    bool isGuiding() const override { return isGuide; }
     void showHide(bool show);
 
     // Resource path of the hand template.

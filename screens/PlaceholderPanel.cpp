@@ -1,6 +1,6 @@
 #include "screens/PlaceholderPanel.h"
 
-#include "screens/ButtonClick.h"
+#include "platform/ButtonClick.h"
 
 void PlaceholderPanel::close() {
     playButtonClick();

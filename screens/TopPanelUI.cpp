@@ -7,12 +7,14 @@
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/Runtime.h"
+#include "engine/scene/Seam.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/GuideSeam.h"
 #include "platform/PlatformHelper.h"
-#include "screens/ButtonClick.h"
+#include "platform/ButtonClick.h"
 #include "screens/GameUIMgr.h"
 #include "uikit/util/ImageGrey.h"
 
@@ -97,7 +99,7 @@ void TopPanelUI::redraw() {
     if (goldUnitTxt) goldUnitTxt->setText("$" + game->getUnitOnePointString(game->gold));
     const float fill = game->getUpLevelBarValue();
     if (bar) bar->setFillAmount(fill);
-    game->lvOnlineTime += kRedrawSeconds;
+    game->addLvOnlineTime(kRedrawSeconds);
     if (fill == 1.0f)
         offerFullBar();
     else if (!adsUping)
@@ -114,10 +116,8 @@ void TopPanelUI::offerFullBar() {
         setUpbtnInteractable(true);
         showShine(true);
     }
-    const auto& slots = GameUIMgr::slots;
-    if (game->level == 1 && game->guideIndex == 2 && slots.guideIsGuiding && !slots.guideIsGuiding() &&
-        slots.guideCreateGuide)
-        slots.guideCreateGuide(3, &node());
+    GuideSeam& guide = engine::Seam<GuideSeam>::get();
+    if (game->level == 1 && game->guideIndex == 2 && !guide.isGuiding()) guide.createGuide(3, &node());
 }
 
 // Past the level's random threshold at an eligible level the bar offers free
@@ -147,11 +147,11 @@ void TopPanelUI::onUpBtn() {
     if (!game || !game->upGradeLevel()) return;
     playButtonClick();
     setAdsRanmdomBarCount();
-    game->lvOnlineTime = 0;
-    const auto& slots = GameUIMgr::slots;
+    game->resetLvOnlineTime();
+    GuideSeam& guide = engine::Seam<GuideSeam>::get();
     PlatformHelper* helper = PlatformHelper::getInst();
-    if (game->guideIndex == 2 && slots.guideIsGuiding && slots.guideIsGuiding()) {
-        if (slots.guideRemoveGuide) slots.guideRemoveGuide();
+    if (game->guideIndex == 2 && guide.isGuiding()) {
+        guide.removeGuide();
         if (helper) helper->GADesignEvent("Guide_PlayerLvUp");
     }
     setUpbtnInteractable(false);

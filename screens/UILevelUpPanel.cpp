@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/ButtonClick.h"
+#include "platform/ButtonClick.h"
 #include "screens/GameUIMgr.h"
 
 using engine::Node;

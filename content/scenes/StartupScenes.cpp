@@ -4,6 +4,7 @@
 #include "content/art/UiParts.h"
 #include "content/floor/FactoryFloor.h"
 #include "content/scenes/LoadErrorNotice.h"
+#include "content/scenes/PlaySceneSeams.h"
 #include "content/screens/GameScreens.h"
 #include "core/GameController.h"
 #include "core/GameDataMgr.h"
@@ -19,10 +20,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/BeltScroll.h"
 #include "platform/MusicControl.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SDKSupervisorDemo.h"
 #include "save/ArchiveMgr.h"
+#include "screens/GameUIMgr.h"
 
 using namespace engine;
 using UiParts::backdrop;
@@ -66,7 +69,7 @@ std::shared_ptr<Sprite> uiSprite(const char* name) {
 
 void buildLaunch() {
     // Archive events from the very first read reach analytics.
-    PlatformHelper::connectHooks();
+    PlaySceneSeams::bindLaunch();
     // The archive first, so that a save is read however the loader fares.
     Node::create("ArchiveMgr")->addComponent<ArchiveMgr>();
     // The ads supervisor sets the native SDK up and stays for the whole run.
@@ -143,6 +146,7 @@ void buildPlay() {
     buildFactoryFloor(nullptr);
     // The wait overlay goes over the screens' dialogs, which ask for it.
     buildVideoWait(buildGameScreens(nullptr));
+    PlaySceneSeams::bindPlay({.floor = BeltScroll::getInst(), .screens = GameUIMgr::getInst()});
 }
 
 } // namespace

@@ -20,8 +20,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "floor/OpenNewBeltEffectUI.h"
-#include "floor/BeltScroll.h"
 #include "screens/GameTool.h"
 #include "screens/Guide.h"
 #include "screens/GameUIMgr.h"
@@ -224,19 +222,11 @@ void registerPanels(Resources& res) {
                        [](Node* p) { return placeholder(p, "EvaluatePanel", kRatingTitle, kCloseText); });
 }
 
-// The tutorial hand's owner, and the floor's and the top bar's way to it.
+// The tutorial hand's owner.
 Guide* buildGuide(Resources& res, Node* ui) {
     registerGuidePrefab(res);
     auto* guide = Node::create("guide", ui)->addComponent<Guide>();
     guide->guideTr = kGuidePath;
-    const Ref<Guide> g(guide);
-    BeltScroll::hooks.createGuide = GameUIMgr::slots.guideCreateGuide = [g](int step, Node* target) {
-        if (g) g->createGuide(step, target);
-    };
-    BeltScroll::hooks.isGuiding = GameUIMgr::slots.guideIsGuiding = [g] { return g && g->isGuiding(); };
-    BeltScroll::hooks.removeGuide = GameUIMgr::slots.guideRemoveGuide = [g] {
-        if (g) g->removeGuide();
-    };
     return guide;
 }
 
@@ -261,8 +251,5 @@ Node* buildGameScreens(Node* sceneRoot) {
     mgr->guide = buildGuide(rt.resources(), ui);
     registerPanelPrefabs(rt.resources());
     mgr->openNewBeltEffectPre = kNewBeltEffectPath;
-    GameUIMgr::slots.newBeltEffectInit = [](Node* effect, int id) {
-        if (auto* banner = effect->getComponent<OpenNewBeltEffectUI>()) banner->init(id);
-    };
     return ui;
 }

@@ -99,7 +99,7 @@ TEST(CoreTables, LookupsTakeTheFirstMatch) {
 
 // --- the shipped tables
 
-const std::filesystem::path tables = std::filesystem::path(__FILE__).parent_path() / "../../content/tables";
+const std::filesystem::path tables = std::filesystem::path(BELTWORKS_SOURCE_DIR) / "content/tables";
 
 TEST(CoreTables, ShippedLevelTablePacesTheLines) {
     LogCapture log;
@@ -142,7 +142,6 @@ TEST(CoreTables, ShippedSuffixesCoverEveryReachableNumber) {
     EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size()) << "suffixes are distinct";
 
     engine::Runtime rt;
-    GameMgr::hooks = {};
     auto* game = engine::Node::create("g")->addComponent<GameMgr>(std::make_shared<Archive>(),
                                                                   std::make_shared<LevelData>(), list);
     LogCapture log;

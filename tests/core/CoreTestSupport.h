@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
+#include "core/FloorSeam.h"
 #include "core/GameMgr.h"
 #include "core/LevelData.h"
+#include "core/LoginReportSeam.h"
 #include "core/Sheet.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Seam.h"
 #include "engine/time/WallClock.h"
 
 namespace coretest {
@@ -63,15 +66,11 @@ protected:
     GameMgrFixture() {
         useUtc();
         setClock(rt, std::chrono::sys_days(std::chrono::year(2024) / 3 / 10));
-        GameMgr::hooks = {};
-        GameMgr::hooks.unlockEngine = [this](int id, int level) { offered.push_back({id, level}); };
-        GameMgr::hooks.everydayLoginEvent = [this](int days, int, int) { loginReports.push_back(days); };
         Config::enginRebirthList.clear();
         Config::allProfitMutil = 0;
         archive->birthDay = "20240310";
         archive->isNewPlayer = true;
     }
-    ~GameMgrFixture() override { GameMgr::hooks = {}; }
 
     GameMgr& create() {
         if (node) node->destroy(), rt.frames(1);
@@ -93,8 +92,19 @@ protected:
     engine::Node* node = nullptr;
     GameMgr* game = nullptr;
 
-    std::vector<std::pair<int, int>> offered; // (line, level shown)
-    std::vector<int> loginReports;
+    // The floor and the platform helper as the game state sees them: what it asked for.
+    struct Requests : FloorSeam, LoginReportSeam {
+        std::vector<std::pair<int, int>> offered; // (line, level shown)
+        std::vector<int> loginReports;
+        std::vector<std::pair<int, BeltUpType>> refreshed;
+        void unlockEngine(int id, int level) override { offered.push_back({id, level}); }
+        void updateEngine(int id, BeltUpType type) override { refreshed.push_back({id, type}); }
+        void everydayLoginEvent(int days, int, int) override { loginReports.push_back(days); }
+    } requests;
+    engine::Seam<FloorSeam>::Scoped floorSeam{&requests};
+    engine::Seam<LoginReportSeam>::Scoped loginSeam{&requests};
+    std::vector<std::pair<int, int>>& offered = requests.offered;
+    std::vector<int>& loginReports = requests.loginReports;
 };
 
 } // namespace coretest

@@ -91,10 +91,7 @@ TEST(Economy, RateAndSpeed) {
 
 class EconomyUpgrade : public coretest::GameMgrFixture {
 protected:
-    EconomyUpgrade() {
-        GameMgr::hooks.updateEngine = [this](int id, BeltUpType type) { refreshed.push_back({id, type}); };
-    }
-    std::vector<std::pair<int, BeltUpType>> refreshed;
+    std::vector<std::pair<int, BeltUpType>>& refreshed = requests.refreshed;
 };
 
 TEST_F(EconomyUpgrade, PaysAndRaisesTheAxis) {

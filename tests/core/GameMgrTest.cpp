@@ -2,6 +2,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/GameDataUtils.h"
+#include "core/RatingPromptSeam.h"
 
 using namespace std::chrono;
 
@@ -154,10 +155,15 @@ TEST_F(GameMgrProgress, NotificationsReachListenersInOrderUntilRemoved) {
 }
 
 TEST_F(GameMgrProgress, PlayTimeCountsGameSecondsAndOpensTheRatingPrompts) {
-    int created = 0, autoOpened = 0;
-    GameMgr::hooks.haveWaitEvaluate = [] { return true; };
-    GameMgr::hooks.createEvaluate = [&] { ++created; };
-    GameMgr::hooks.autoOpenEvaluateUI = [&] { ++autoOpened; };
+    // The screen manager's side: a prompt waits, so the two-minute call opens it.
+    struct Rating : RatingPromptSeam {
+        int created = 0, autoOpened = 0;
+        void autoOpenEvaluateUIWait() override { ++created; }
+        void autoOpenEvaluateUI() override { ++autoOpened; }
+    } rating;
+    engine::Seam<RatingPromptSeam>::Scoped bound{&rating};
+    int& created = rating.created;
+    int& autoOpened = rating.autoOpened;
     GameMgr& g = create();
     rt.frames(60 * 119 + 30);
     EXPECT_EQ(g.playTime, 119);

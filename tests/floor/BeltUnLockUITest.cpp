@@ -1,6 +1,8 @@
 #include "floor/BeltUnLockUI.h"
+#include "floor/EventScreenSeam.h"
 #include "floor/OpenNewBeltEffectUI.h"
 #include "tests/floor/PanelFixture.h"
+#include "tests/floor/RecordingGuide.h"
 
 namespace paneltest {
 namespace {
@@ -91,22 +93,19 @@ TEST_F(BeltUnLockUITest, OpensByLevelOnly) {
 // The tutorial's last steps run on line 2's offer: point at it, then start the first random event.
 TEST_F(BeltUnLockUITest, TutorialUnlockOfTheSecondLine) {
     offer(2, 2);
-    std::vector<int> steps;
-    bool guiding = false;
-    float eventIn = 0;
-    BeltScroll::hooks.createGuide = [&](int step, engine::Node* target) {
-        steps.push_back(step);
-        EXPECT_EQ(target, &line(2).node());
-        guiding = true;
-    };
-    BeltScroll::hooks.isGuiding = [&] { return guiding; };
-    BeltScroll::hooks.removeGuide = [&] { guiding = false; };
-    BeltScroll::hooks.startEventTime = [&](float s) { eventIn = s; };
+    RecordingGuide guide;
+    struct EventTimer : EventScreenSeam {
+        float eventIn = 0;
+        void startEventTime(float seconds) override { eventIn = seconds; }
+    } events;
+    engine::Seam<EventScreenSeam>::Scoped bound{&events};
+    const float& eventIn = events.eventIn;
     driver().seconds(0.6);
-    EXPECT_EQ(steps, std::vector<int>{4});
+    EXPECT_EQ(guide.steps, std::vector<int>{4});
+    EXPECT_EQ(guide.targets, std::vector<engine::Node*>{&line(2).node()});
     game().guideIndex = 3;
     driver().tap(offerPath(2) + "/moneyBtn");
-    EXPECT_FALSE(guiding);
+    EXPECT_FALSE(guide.guiding);
     EXPECT_EQ(eventIn, 15);
     EXPECT_EQ(game().getEngineInfo(2)->state, 2);
 }

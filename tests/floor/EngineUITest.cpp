@@ -1,5 +1,8 @@
 #include "floor/BeltEngine.h"
+#include "engine/scene/Seam.h"
+#include "floor/EventScreenSeam.h"
 #include "floor/MaterialMachine.h"
+#include "floor/ResetDialogSeam.h"
 #include "tests/floor/PanelFixture.h"
 
 namespace paneltest {
@@ -91,7 +94,10 @@ TEST_F(EngineUITest, SuperAccelerationOverridesTheBooster) {
     ui.currentEnergy = 0.5f;
     ui.ReturnEnergyMulti();
     ASSERT_EQ(line(1).boosterMulti, 160);
-    BeltScroll::hooks.isSupperAccelerate = [] { return true; };
+    struct SuperAcceleration : EventScreenSeam {
+        bool isSupperAccelerate() override { return true; }
+    } events;
+    engine::Seam<EventScreenSeam>::Scoped bound{&events};
     ui.ReturnEnergyMulti();
     EXPECT_EQ(line(1).boosterMulti, 100);
     EXPECT_EQ(ui.currentGradeEnergy, 1);
@@ -141,12 +147,16 @@ TEST_F(EngineUITest, ResetButtonAndBadge) {
     EXPECT_FALSE(shown(panelPath(3) + "/upBtnTr/resetButton"));
     EXPECT_TRUE(shown(panelPath(3) + "/upBtnTr/adsUpBtn"));
 
-    EngineInfo* offered = nullptr;
-    BeltScroll::hooks.openResetPanel = [&](EngineInfo* info, std::function<void()> done) {
-        offered = info;
-        info->resetCount = 1; // what the dialog's reset does to the record
-        done();
-    };
+    struct ResetDialog : ResetDialogSeam {
+        EngineInfo* offered = nullptr;
+        void openResetPanel(EngineInfo* info, std::function<void()> reset) override {
+            offered = info;
+            info->resetCount = 1; // what the dialog's reset does to the record
+            reset();
+        }
+    } dialog;
+    engine::Seam<ResetDialogSeam>::Scoped bound{&dialog};
+    EngineInfo* const& offered = dialog.offered;
     ads.ready = true;
     driver().seconds(0.35);
     driver().tap(reset1);

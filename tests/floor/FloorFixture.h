@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/floor/FactoryFloor.h"
+#include "content/scenes/PlaySceneSeams.h"
 #include "core/Config.h"
 #include "core/GameMgr.h"
 #include "core/LevelData.h"
@@ -33,14 +34,10 @@ struct LineSetup {
 class FloorFixture : public ::testing::Test {
 protected:
     FloorFixture() : rt(options()) {
-        GameMgr::hooks = {};
-        BeltScroll::hooks = {};
         Config::enginRebirthList.assign(40, 0);
         Config::allProfitMutil = 0;
     }
     ~FloorFixture() override {
-        GameMgr::hooks = {};
-        BeltScroll::hooks = {};
     }
 
     static engine::RuntimeOptions options() {
@@ -71,6 +68,7 @@ protected:
         }
         buildFactoryFloor(nullptr);
         floor = BeltScroll::getInst();
+        PlaySceneSeams::bindPlay({.floor = floor});
         if (gapH > 0) floor->gapH = gapH;
         rt.frames(1);
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 #include "floor/BeltItemBase.h"
+#include "engine/scene/Seam.h"
+#include "floor/EventScreenSeam.h"
 #include "floor/FlyGold.h"
 #include "floor/Mechanism.h"
 #include "tests/floor/FloorFixture.h"
@@ -68,8 +70,12 @@ TEST_F(FloorSale, SellPriceScaleTruncatesInSinglePrecision) {
 
 TEST_F(FloorSale, EventAndGiftItemsReplaceProducts) {
     build({{1, 1, 1, 2}, {2, 1, 20, 30}});
-    std::vector<gameEventType> bars;
-    BeltScroll::hooks.showEventBar = [&](gameEventType t) { bars.push_back(t); };
+    struct EventBars : EventScreenSeam {
+        std::vector<gameEventType> shown;
+        void showEventBar(gameEventType type) override { shown.push_back(type); }
+    } events;
+    engine::Seam<EventScreenSeam>::Scoped bound{&events};
+    const std::vector<gameEventType>& bars = events.shown;
     floor->curWaitEventType = gameEventType::productivityAccelerate;
     seconds(15);
     EXPECT_EQ(floor->curWaitEventType, gameEventType::none);

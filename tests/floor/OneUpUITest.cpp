@@ -1,3 +1,4 @@
+#include "tests/floor/RecordingGuide.h"
 #include "tests/floor/PanelFixture.h"
 
 namespace paneltest {
@@ -121,26 +122,18 @@ TEST_F(OneUpUITest, FreeLevelsAfterARewardedVideo) {
 
 // The guide's second step points at line 1 while its belt upgrade is affordable, and ends with the purchase.
 TEST_F(OneUpUITest, GuideStepTwoOnTheFirstBeltUpgrade) {
-    std::vector<int> steps;
-    bool guiding = false;
-    std::vector<std::string> events;
     boot();
-    BeltScroll::hooks.createGuide = [&](int step, engine::Node* target) {
-        steps.push_back(step);
-        EXPECT_EQ(target, &line(1).node());
-        guiding = true;
-    };
-    BeltScroll::hooks.isGuiding = [&] { return guiding; };
-    BeltScroll::hooks.removeGuide = [&] { guiding = false; };
+    RecordingGuide guide;
     game().guideIndex = 1;
     driver().seconds(0.35);
-    EXPECT_TRUE(steps.empty()) << "not before the upgrade is affordable";
+    EXPECT_TRUE(guide.steps.empty()) << "not before the upgrade is affordable";
     game().gold = BigInteger(1000);
     driver().seconds(0.35);
-    EXPECT_EQ(steps, std::vector<int>{2});
+    EXPECT_EQ(guide.steps, std::vector<int>{2});
+    EXPECT_EQ(guide.targets, std::vector<engine::Node*>{&line(1).node()});
     sentEvents();
     driver().tap(groupPath(1, "beltUI") + "/upBtn");
-    EXPECT_FALSE(guiding);
+    EXPECT_FALSE(guide.guiding);
     EXPECT_EQ(sentEvents(), std::vector<std::string>{"Guide_LineLvUp"});
 }
 

@@ -29,6 +29,9 @@
 #include "engine/ui/Image.h"
 #include "platform/JsonlAnalyticsClient.h"
 #include "platform/PlatformHelper.h"
+#include "content/scenes/PlaySceneSeams.h"
+#include "floor/BeltScroll.h"
+#include "screens/GameUIMgr.h"
 #include "save/EngineInfo.h"
 #include "screens/GameUIMgr.h"
 #include "tests/screens/ScreensFixture.h"
@@ -44,10 +47,6 @@ namespace paneltest {
 class PanelFixture : public ::testing::Test {
 protected:
     PanelFixture() {
-        GameMgr::hooks = {};
-        BeltScroll::hooks = {};
-        GameUIMgr::slots = {};
-        PlatformHelper::hooks() = {};
         Config::enginRebirthList.assign(40, 0);
         Config::allProfitMutil = 0;
         dir_ = std::filesystem::temp_directory_path() /
@@ -64,10 +63,6 @@ protected:
         AdsGateway::set(nullptr);
         NativeSdk::install(nullptr);
         AnalyticsClient::install(nullptr);
-        GameMgr::hooks = {};
-        BeltScroll::hooks = {};
-        GameUIMgr::slots = {};
-        PlatformHelper::hooks() = {};
         std::filesystem::remove_all(dir_);
     }
 
@@ -88,7 +83,7 @@ protected:
             rt.prefs().setInt("languageID", 1);
             auto* data = engine::Node::create("GameDataMgr")->addComponent<GameDataMgr>();
             data->languageData = std::make_shared<LanguageData>(LanguageData::fromSheet(Sheet::loadTsv(
-                (std::filesystem::path(__FILE__).parent_path() / "../../content/tables/language.tsv").string())));
+                (std::filesystem::path(BELTWORKS_SOURCE_DIR) / "content/tables/language.tsv").string())));
             engine::Node::create("PlatformHelper")->addComponent<PlatformHelper>();
             auto* game = engine::Node::create("GameMgr")->addComponent<GameMgr>(
                 archive, levels(lines), std::vector<std::string>{"", "K", "M", "B", "T"});
@@ -97,6 +92,7 @@ protected:
             engine::Node* overlay = engine::Node::create("LoadingADSPanel", buildGameScreens(nullptr));
             overlay->addComponent<LoadingADSPanel>();
             overlay->setActive(false);
+            PlaySceneSeams::bindPlay({.floor = BeltScroll::getInst(), .screens = GameUIMgr::getInst()});
         });
         driver_->frames(2);
         return *driver_;

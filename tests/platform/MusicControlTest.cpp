@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::filesystem::path kSounds = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "sounds";
+const std::filesystem::path kSounds = std::filesystem::path(BELTWORKS_SOURCE_DIR) / "content" / "sounds";
 
 // A headless game scene with the sound player, on a data directory that survives restarts.
 class MusicControlTest : public ::testing::Test {

@@ -14,10 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/PlaySceneSeams.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Seam.h"
+#include "platform/EventButtonSeam.h"
 #include "platform/JsonlAnalyticsClient.h"
 #include "platform/NativeSdk.h"
 #include "platform/PlatformHelper.h"
+#include "save/ArchiveEventsSeam.h"
 #include "save/ArchiveMgr.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -69,13 +73,11 @@ protected:
         std::filesystem::remove_all(dir_);
         analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
         AnalyticsClient::install(analytics_);
-        PlatformHelper::hooks() = {};
     }
     ~PlatformHelperTest() override {
         AnalyticsClient::install(nullptr);
         NativeSdk::install(nullptr);
-        ArchiveMgr::hooks() = {};
-        PlatformHelper::hooks() = {};
+        engine::Seam<ArchiveEventsSeam>::unserve();
         std::filesystem::remove_all(dir_);
     }
     PlatformHelper& helper() {
@@ -134,7 +136,10 @@ TEST_F(PlatformHelperTest, LeavingReportsTheCountersOnceAndResetsThem) {
     EXPECT_EQ(g.upEngineNum, 0);
 
     // An unused boost on the event button reports 0.
-    PlatformHelper::hooks().havaNoUseBuff = [] { return true; };
+    struct EventButton : EventButtonSeam {
+        bool havaNoUseBuff() override { return true; }
+    } button;
+    engine::Seam<EventButtonSeam>::Scoped bound{&button};
     g.dragNum = 6;
     g.upEngineNum = 60;
     helper().applicationQuit();
@@ -152,6 +157,7 @@ TEST_F(PlatformHelperTest, LeavingDuringTheTutorialSendsNothingButStillResets) {
 }
 
 TEST_F(PlatformHelperTest, PausingTheAppReportsThroughTheArchive) {
+    PlaySceneSeams::bindLaunch();
     engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir_);
     GameMgr& g = start(5);
     g.dragNum = 31;
@@ -168,8 +174,9 @@ TEST_F(PlatformHelperTest, DailyStartEvents) {
     helper().AGEverydayLoginEvent(7, 229, 45);
     EXPECT_EQ(sent(), (Names{"Day3Start_PlayerLevel:2", "Day3Start_UnlockLine:6", "Day7Start_PlayerLevel:229",
                              "Day7Start_UnlockLine:45"}));
-    // The game state's hook reaches the helper.
-    GameMgr::hooks.everydayLoginEvent(1, 4, 3);
+    // The game state's report reaches the helper.
+    PlaySceneSeams::bindLaunch();
+    engine::Seam<LoginReportSeam>::get().everydayLoginEvent(1, 4, 3);
     EXPECT_EQ(sent(), (Names{"Day1Start_PlayerLevel:0", "Day1Start_UnlockLine:0"}));
 }
 
@@ -205,12 +212,12 @@ TEST_F(PlatformHelperTest, CustomDimensionFollowsTheArchive) {
 }
 
 TEST_F(PlatformHelperTest, ArchiveEventsBeforeThePlaySceneStillGoOut) {
-    PlatformHelper::connectHooks();
+    PlaySceneSeams::bindLaunch();
     auto* archiveMgr = engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir_);
     archiveMgr->curArchive->guideIndex = 5; // the saved tutorial step decides
-    ArchiveMgr::hooks().designEvent("SaveArchiveError:LostSave");
+    engine::Seam<ArchiveEventsSeam>::get().designEvent("SaveArchiveError:LostSave");
     archiveMgr->curArchive->guideIndex = 1;
-    ArchiveMgr::hooks().designEvent("SaveArchiveError:CurArchiveNull");
+    engine::Seam<ArchiveEventsSeam>::get().designEvent("SaveArchiveError:CurArchiveNull");
     EXPECT_EQ(sent(), Names{"SaveArchiveError:LostSave"});
     EXPECT_TRUE(analytics_->initialized()); // started on demand
 }

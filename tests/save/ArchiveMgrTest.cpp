@@ -4,8 +4,10 @@
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Seam.h"
 #include "engine/time/WallClock.h"
 #include "save/ArchiveCodec.h"
+#include "save/ArchiveEventsSeam.h"
 #include "save/ArchiveJson.h"
 #include "save/ArchiveMgr.h"
 #include "core/Config.h"
@@ -24,13 +26,10 @@ namespace {
 class ArchiveMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ArchiveMgr::hooks() = {};
-        ArchiveMgr::hooks().designEvent = [this](const std::string& e) { events.push_back(e); };
         previousSink = engine::Log::setSink([this](engine::Log::Level, std::string_view l) { log.emplace_back(l); });
     }
     void TearDown() override {
         engine::Log::setSink(previousSink);
-        ArchiveMgr::hooks() = {};
     }
 
     ArchiveMgr& launch() {
@@ -75,7 +74,15 @@ protected:
         return std::make_shared<LevelData>(LevelData::fromSheet(Sheet::fromTsv(tsv, "levels.tsv")));
     }();
     engine::Ref<GameMgr> gameState;
-    std::vector<std::string> events;
+    // The platform's side of the archive: what it was told.
+    struct Listener : ArchiveEventsSeam {
+        std::vector<std::string> events, calls;
+        void designEvent(const std::string& name) override { events.push_back(name); }
+        void applicationLeaving() override { calls.push_back("leaving"); }
+        void applicationResumed() override { calls.push_back("resumed"); }
+    } listener;
+    engine::Seam<ArchiveEventsSeam>::Scoped bound{&listener};
+    std::vector<std::string>& events = listener.events;
     std::vector<std::string> log;
     engine::Log::Sink previousSink;
     std::unique_ptr<engine::Runtime> rt;
@@ -230,10 +237,7 @@ TEST_F(ArchiveMgrTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
 // Pause, resume and quit each save the archive and the rebirth counts, after
 // telling the platform what happens.
 TEST_F(ArchiveMgrTest, SavesWhenTheAppPausesResumesAndQuits) {
-    std::vector<std::string> calls;
-    auto& h = ArchiveMgr::hooks();
-    h.applicationLeaving = [&] { calls.push_back("leaving"); };
-    h.applicationResumed = [&] { calls.push_back("resumed"); };
+    std::vector<std::string>& calls = listener.calls;
     launch();
     std::vector<int>& rebirths = Config::enginRebirthList; // loaded by the game state
     game();

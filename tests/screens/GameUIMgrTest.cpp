@@ -1,7 +1,11 @@
 #include "core/GameDataUtils.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Seam.h"
 #include "screens/GameTool.h"
+#include "screens/OfflinePanelSeam.h"
+#include "screens/SunBuffPanelSeam.h"
+#include "screens/TipDialogSeam.h"
 #include "tests/screens/ScreensFixture.h"
 
 using screenstest::ScreensFixture;
@@ -10,16 +14,19 @@ namespace {
 
 class GameUIMgrTest : public ScreensFixture {
 protected:
-    GameUIMgrTest() {
-        GameUIMgr::slots.offlinePanelOnShow = [this](int ticks) { offline.push_back(ticks); };
-    }
     void absence(int seconds, int buffSeconds) {
         beforeScreens.push_back([=](GameMgr& g) {
             g.offLineSecond = seconds;
             g.offLineBuffSecond = buffSeconds;
         });
     }
-    std::vector<int> offline;
+    // The offline earnings panel, as the screen manager opens it.
+    struct OfflinePanel : OfflinePanelSeam {
+        std::vector<int> shown;
+        void OnShow(int ticks) override { shown.push_back(ticks); }
+    } offlinePanel;
+    engine::Seam<OfflinePanelSeam>::Scoped offlineBound{&offlinePanel};
+    std::vector<int>& offline = offlinePanel.shown;
 };
 
 TEST_F(GameUIMgrTest, SingletonsRecordThemselves) {
@@ -104,14 +111,20 @@ TEST_F(GameUIMgrTest, TheFirstLaunchBuildsTheLanguagePanelButNeverShowsIt) {
 }
 
 TEST_F(GameUIMgrTest, TipsGoToThePanelOfTheirKind) {
-    std::vector<std::pair<TipType, int>> general;
-    std::vector<int> statue;
+    struct Dialogs : TipDialogSeam, SunBuffPanelSeam {
+        std::vector<std::pair<TipType, int>> general;
+        std::vector<int> statue;
+        void openTip(TipType type, std::function<void(int)> callBack, int tipInt) override {
+            general.push_back({type, tipInt});
+            if (callBack) callBack(0);
+        }
+        void OnShow(int ticks) override { statue.push_back(ticks); }
+    } dialogs;
+    engine::Seam<TipDialogSeam>::Scoped tipBound{&dialogs};
+    engine::Seam<SunBuffPanelSeam>::Scoped statueBound{&dialogs};
+    const auto& general = dialogs.general;
+    const auto& statue = dialogs.statue;
     int callbacks = 0;
-    GameUIMgr::slots.tipUIOpenTip = [&](TipType type, GameUIMgr::TipCallback cb, int tipInt) {
-        general.push_back({type, tipInt});
-        if (cb) cb(0);
-    };
-    GameUIMgr::slots.sunBuffPanelOnShow = [&](int ticks) { statue.push_back(ticks); };
     UILevelUpPanel::offLineGold = [](int) { return BigInteger(1); };
     boot();
     for (int kind = 0; kind <= 6; ++kind)
@@ -128,7 +141,7 @@ TEST_F(GameUIMgrTest, TipsGoToThePanelOfTheirKind) {
                                                     "superAccelerate", "eventStatueTip", "offLineTip", "lvUpTip"}));
 
     // Without the general dialog its tips are dropped.
-    GameUIMgr::slots = {};
+    engine::Seam<TipDialogSeam>::unserve();
     ui().openTip(TipType::mysteriousGift, nullptr);
     EXPECT_FALSE(ui().havaTip());
 }

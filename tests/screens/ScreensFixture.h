@@ -25,6 +25,9 @@
 #include "platform/JsonlAnalyticsClient.h"
 #include "platform/NativeSdk.h"
 #include "platform/PlatformHelper.h"
+#include "content/scenes/PlaySceneSeams.h"
+#include "floor/BeltScroll.h"
+#include "screens/GameUIMgr.h"
 #include "screens/GameUIMgr.h"
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
@@ -66,10 +69,7 @@ protected:
     static constexpr int kLevels = 24;
 
     ScreensFixture() {
-        GameMgr::hooks = {};
-        GameUIMgr::slots = {};
         UILevelUpPanel::offLineGold = nullptr;
-        PlatformHelper::hooks() = {};
         dir_ = testsupport::uniqueTempPath("screens");
         std::filesystem::remove_all(dir_);
         analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
@@ -83,9 +83,6 @@ protected:
         AdsGateway::set(nullptr);
         NativeSdk::install(nullptr);
         AnalyticsClient::install(nullptr);
-        GameMgr::hooks = {};
-        GameUIMgr::slots = {};
-        PlatformHelper::hooks() = {};
         std::filesystem::remove_all(dir_);
     }
 
@@ -107,7 +104,7 @@ protected:
             if (languageChosen) rt.prefs().setInt("languageID", 1);
             auto* data = engine::Node::create("GameDataMgr")->addComponent<GameDataMgr>();
             data->languageData = std::make_shared<LanguageData>(LanguageData::fromSheet(Sheet::loadTsv(
-                (std::filesystem::path(__FILE__).parent_path() / "../../content/tables/language.tsv").string())));
+                (std::filesystem::path(BELTWORKS_SOURCE_DIR) / "content/tables/language.tsv").string())));
             engine::Node::create("PlatformHelper")->addComponent<PlatformHelper>();
             auto* game = engine::Node::create("GameMgr")->addComponent<GameMgr>(archive, levelTable(),
                                                                               std::vector<std::string>{"", "K", "M", "B"});
@@ -116,6 +113,7 @@ protected:
             engine::Node* overlay = engine::Node::create("LoadingADSPanel", buildGameScreens(nullptr));
             overlay->addComponent<LoadingADSPanel>();
             overlay->setActive(false);
+            PlaySceneSeams::bindPlay({.floor = BeltScroll::getInst(), .screens = GameUIMgr::getInst()});
             for (auto& after : afterScreens) after();
         });
         driver_->frames(1);

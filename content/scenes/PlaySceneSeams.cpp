@@ -1,0 +1,107 @@
+#include "content/scenes/PlaySceneSeams.h"
+
+#include <string>
+#include <vector>
+
+#include "core/FloorSeam.h"
+#include "core/GameMgr.h"
+#include "core/LoginReportSeam.h"
+#include "core/OfflineEarningsSeam.h"
+#include "core/RatingPromptSeam.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Seam.h"
+#include "floor/BeltScroll.h"
+#include "floor/EventScreenSeam.h"
+#include "floor/GuideSeam.h"
+#include "floor/ResetDialogSeam.h"
+#include "floor/ScreenManagerSeam.h"
+#include "platform/EventButtonSeam.h"
+#include "platform/PlatformHelper.h"
+#include "save/ArchiveEventsSeam.h"
+#include "screens/GameUIMgr.h"
+#include "screens/Guide.h"
+#include "screens/OfflinePanelSeam.h"
+#include "screens/SunBuffPanelSeam.h"
+#include "screens/TipDialogSeam.h"
+#include "screens/UITipPanelSeam.h"
+
+namespace {
+
+// Binds servers and remembers the seams left unserved, for one log line. A
+// seam the scene does not serve keeps a server bound from outside it (tests).
+class SeamBinding {
+public:
+    template <class Interface, class Server>
+    void serve(Server* server) {
+        if (server) engine::Seam<Interface>::serve(server);
+        else unserved<Interface>();
+    }
+    template <class Interface>
+    void unserved() {
+        if (!engine::Seam<Interface>::served()) unserved_.push_back(Interface::seamName);
+    }
+    void logUnserved() const {
+        if (unserved_.empty()) return;
+        std::string names;
+        for (const char* name : unserved_) names += (names.empty() ? "" : ", ") + std::string(name);
+        engine::Log::warn("seams nobody serves yet (their requests do nothing): " + names);
+    }
+
+private:
+    std::vector<const char*> unserved_;
+};
+
+// The platform sits below the game and knows neither the archive nor the game
+// state; these pass their reports on to its helper, which may not exist yet.
+class PlatformReports : public ArchiveEventsSeam, public LoginReportSeam {
+public:
+    void designEvent(const std::string& name) override { PlatformHelper::filteredEvent(name); }
+    void applicationLeaving() override {
+        if (PlatformHelper* helper = PlatformHelper::getInst()) helper->applicationQuit();
+    }
+    // Back from the background, when the screens exist: measure the absence, offer its earnings.
+    void applicationResumed() override {
+        GameUIMgr* screens = GameUIMgr::getInst();
+        if (!screens) return;
+        engine::Seam<OfflineEarningsSeam>::get().setOfflineSecond();
+        screens->showOfflineEarn(false);
+    }
+    void everydayLoginEvent(int days, int level, int maxUnlockEngineID) override {
+        if (PlatformHelper* helper = PlatformHelper::getInst()) helper->AGEverydayLoginEvent(days, level, maxUnlockEngineID);
+    }
+};
+
+PlatformReports platformReports;
+
+} // namespace
+
+namespace PlaySceneSeams {
+
+void bindLaunch() {
+    SeamBinding seams;
+    seams.serve<ArchiveEventsSeam>(&platformReports);
+    seams.serve<LoginReportSeam>(&platformReports);
+}
+
+void bindPlay(const PlayScene& scene) {
+    SeamBinding seams;
+    // The game state's requests.
+    seams.serve<FloorSeam>(scene.floor);
+    seams.serve<RatingPromptSeam>(scene.screens);
+    seams.unserved<OfflineEarningsSeam>();
+    // The floor's (the top bar shares the guide).
+    seams.serve<ScreenManagerSeam>(scene.screens);
+    seams.serve<GuideSeam>(scene.screens ? scene.screens->guide.get() : nullptr);
+    seams.unserved<EventScreenSeam>();
+    seams.unserved<ResetDialogSeam>();
+    // The screen manager's dialogs.
+    seams.unserved<TipDialogSeam>();
+    seams.unserved<OfflinePanelSeam>();
+    seams.unserved<SunBuffPanelSeam>();
+    seams.unserved<UITipPanelSeam>();
+    // The platform helper's leaving report.
+    seams.unserved<EventButtonSeam>();
+    seams.logUnserved();
+}
+
+} // namespace PlaySceneSeams
