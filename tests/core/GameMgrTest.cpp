@@ -3,6 +3,8 @@
 #include "CoreTestSupport.h"
 #include "core/GameDataUtils.h"
 #include "core/RatingPromptSeam.h"
+#include "save/ArchiveJson.h"
+#include "save/SaveSamples.h"
 
 using namespace std::chrono;
 
@@ -195,6 +197,25 @@ TEST_F(GameMgrProgress, SaveAndReloadKeepProgress) {
     EXPECT_EQ(again.getEngineInfo(1)->earnLv, 17);
     EXPECT_EQ(again.getEngineInfo(2)->state, 0);
     EXPECT_EQ(again.loginNum, 2);
+}
+
+// Every field the game state holds comes back out of it unchanged; the days
+// the record keeps for itself are not the game state's to write.
+TEST_F(GameMgrProgress, EveryLiveFieldGoesThroughTheGameStateUnchanged) {
+    *archive = savetest::sampleArchive(3, 2);
+    archive->level = 5;
+    const nlohmann::ordered_json before = ArchiveJson::toJson(*archive);
+    Archive out;
+    create().save(out);
+    nlohmann::ordered_json after = ArchiveJson::toJson(out);
+    EXPECT_EQ(after["loginNum"], before["loginNum"].get<int>() + 1);
+    EXPECT_NEAR(after["lastOffLineTime"].get<double>(), double(GameDataUtils::getCurTicks()), 1e7);
+    for (const char* stamped : {"loginNum", "lastOffLineTime"}) after[stamped] = before[stamped];
+    for (const char* kept : {"birthDay", "preLoginDay", "loginDay"}) {
+        EXPECT_EQ(after[kept], ArchiveJson::toJson(Archive{})[kept]) << kept;
+        after[kept] = before[kept];
+    }
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(GameMgrProgress, DamagedSavedNumbersStartFromZero) {
