@@ -5,7 +5,13 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Normally the teardown has unregistered us already; this covers a
+    // component freed without it, so the frame never reaches freed memory.
+    if (!Runtime::exists()) return;
+    if (pendingStart_ || updateSlot_ >= 0) Runtime::get().registry().disabled(this);
+    Runtime::get().routines().stopAll(this);
+}
 
 bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
 

@@ -11,6 +11,9 @@ namespace engine {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    // A node freed without its teardown (one that appeared while its scene was
+    // unloading) still gets it, so nothing registered points at it afterwards.
+    if (!tornDown_ && Runtime::exists()) destroyNow();
     // Children first, then our components, so no component outlives its node's subtree.
     children_.clear();
     components_.clear();
@@ -211,6 +214,7 @@ void Node::destroy() {
 void Node::destroyNow() {
     // Deactivate the whole subtree first (onDisable), then onDestroy bottom-up.
     destroyPending_ = true;
+    tornDown_ = true;
     refreshHierarchyActive(false);
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->destroyNow();
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->destroyNow();

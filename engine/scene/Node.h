@@ -130,6 +130,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
+    bool tornDown_ = false;  // onDisable/onDestroy have run for the whole subtree
     bool sceneRoot_ = false; // the hidden node that holds a scene's roots
     Vec3 localPosition_{};
     float localRotation_ = 0;

@@ -19,7 +19,9 @@ public:
     // "Canvas/TopPanel": the first segment names a root node.
     Node* find(std::string_view path) const;
     Node& holder() const { return *holder_; }
-    // Destroys every root at once, with their onDisable/onDestroy.
+    bool empty() const;
+    // Destroys every root at once, with their onDisable/onDestroy, including
+    // roots that those callbacks create or move to the top.
     void clear();
 
 private:

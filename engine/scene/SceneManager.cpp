@@ -15,8 +15,11 @@ SceneManager::SceneManager()
 SceneManager::~SceneManager() = default;
 
 void SceneManager::unloadAll() {
-    active_->clear();
-    persistent_->clear();
+    // Teardown in one scene may create nodes in the other.
+    for (int round = 0; round < 4 && !(active_->empty() && persistent_->empty()); ++round) {
+        active_->clear();
+        persistent_->clear();
+    }
 }
 
 void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }

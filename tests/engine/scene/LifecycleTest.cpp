@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -16,6 +18,7 @@ class Probe : public Component {
 public:
     explicit Probe(std::string tag) : tag_(std::move(tag)) {}
     std::function<void(Probe&)> onUpdate;
+    std::function<void(std::string_view step)> afterStep; // runs after each logged step
 
 protected:
     void awake() override { note("awake"); }
@@ -30,7 +33,10 @@ protected:
     void onDestroy() override { note("onDestroy"); }
 
 private:
-    void note(const char* what) { journal->push_back(tag_ + ":" + what); }
+    void note(const char* what) {
+        journal->push_back(tag_ + ":" + what);
+        if (afterStep) afterStep(what);
+    }
     std::string tag_;
 };
 
@@ -149,6 +155,48 @@ TEST_F(LifecycleTest, SurvivorsOutliveASceneSwitch) {
     EXPECT_NE(rt.scenes().find("keep"), nullptr);
     EXPECT_NE(rt.scenes().find("fresh"), nullptr);
     EXPECT_EQ(rt.scenes().find("plain"), nullptr);
+}
+
+// A node moved to the top in onDisable and one made in onDestroy while the
+// scene unloads are torn down with it; freeing them alive left their
+// components in the frame's lists.
+TEST_F(LifecycleTest, NodesAppearingDuringAnUnloadAreTornDownWithIt) {
+    rt.scenes().registerScene("one", [](Scene&) {
+        Node* holder = Node::create("holder");
+        Node* child = Node::create("child", holder);
+        child->addComponent<Probe>("child");
+        holder->addComponent<Probe>("holder")->afterStep = [child](std::string_view step) {
+            if (step == "onDisable") child->setParent(nullptr);
+            if (step == "onDestroy") Node::create("late")->addComponent<Probe>("late");
+        };
+    });
+    rt.scenes().registerScene("two", [](Scene&) {});
+    rt.scenes().loadScene("one");
+    rt.frames(2);
+    log.clear();
+    rt.scenes().loadScene("two");
+    rt.frames(2);
+    EXPECT_EQ(log, (Log{"holder:onDisable", "holder:onDestroy", "late:awake", "late:onEnable", "child:onDisable",
+                        "child:onDestroy", "late:onDisable", "late:onDestroy"}));
+    EXPECT_EQ(rt.scenes().find("late"), nullptr);
+}
+
+// Shutting down: a survivor's onDestroy that creates a node in the active
+// scene must not leave it for after the runtime is gone.
+TEST(LifecycleShutdown, NodesMadeWhileTheRuntimeClosesAreTornDownBeforeItEnds) {
+    std::vector<std::string> steps;
+    journal = &steps;
+    {
+        Runtime rt;
+        Node* keep = Node::create("keep");
+        keep->dontDestroyOnLoad();
+        keep->addComponent<Probe>("keep")->afterStep = [](std::string_view step) {
+            if (step == "onDestroy") Node::create("late")->addComponent<Probe>("late");
+        };
+        rt.frames(1);
+    }
+    journal = nullptr;
+    EXPECT_EQ(steps.back(), "late:onDestroy");
 }
 
 TEST_F(LifecycleTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
