@@ -1,6 +1,6 @@
 #include "core/GameController.h"
 
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 

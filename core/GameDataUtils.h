@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 
 // Local date and time as the game rules use it, and the integer cell reader
 // of the tables.

@@ -1,6 +1,6 @@
 #include "core/LoadingADSPanel.h"
 
-#include "core/AdsGateway.h"
+#include "platform/AdsGateway.h"
 #include "core/GameMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameMgr.h"
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 
 LogicScheduler::LogicScheduler(GameMgr* mapInstance) : mapInstance(mapInstance) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 
 // A stopwatch for timing a piece of work in the log.
 class TimerCounter {

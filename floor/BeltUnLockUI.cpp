@@ -1,6 +1,6 @@
 #include "floor/BeltUnLockUI.h"
 
-#include "core/AdsGateway.h"
+#include "platform/AdsGateway.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "core/RatingPromptSeam.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/AdsGateway.h"
+#include "platform/AdsGateway.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/Runtime.h"

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "config/BuildSettings.h"
-#include "core/GameMgr.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -17,7 +16,7 @@
 #include "platform/EventButtonSeam.h"
 #include "platform/JsonlAnalyticsClient.h"
 #include "platform/NativeSdk.h"
-#include "save/ArchiveMgr.h"
+#include "platform/PlayerStatsSeam.h"
 
 namespace {
 
@@ -27,13 +26,9 @@ int bucketOf(int value, const std::array<int, N>& starts) {
     return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), value) - starts.begin());
 }
 
-// The tutorial step: the game state's, else the saved one (events from start-up), else none.
-int currentGuideIndex() {
-    if (const GameMgr* game = GameMgr::getInst()) return game->guideIndex;
-    if (const ArchiveMgr* archive = ArchiveMgr::getInst(); archive && archive->curArchive)
-        return archive->curArchive->guideIndex;
-    return 0;
-}
+PlayerStatsSeam& player() { return engine::Seam<PlayerStatsSeam>::get(); }
+
+const char* playerDimension() { return player().isNewPlayer() ? PlatformHelper::kNewPlayer : PlatformHelper::kOldPlayer; }
 
 } // namespace
 
@@ -65,8 +60,7 @@ void PlatformHelper::startAnalytics() {
     }
     AnalyticsClient* client = AnalyticsClient::current();
     if (client->initialized()) return;
-    const ArchiveMgr* archive = ArchiveMgr::getInst();
-    client->setCustomDimension01(archive && archive->isNewPlayer() ? kNewPlayer : kOldPlayer);
+    client->setCustomDimension01(playerDimension());
     client->initialize(BELTWORKS_ANALYTICS_GAME_KEY, BELTWORKS_ANALYTICS_SECRET_KEY);
 }
 
@@ -76,15 +70,14 @@ void PlatformHelper::send(const std::string& eventName) {
 }
 
 void PlatformHelper::filteredEvent(const std::string& eventName) {
-    if (passesTutorialFilter(eventName, currentGuideIndex())) send(eventName);
+    if (passesTutorialFilter(eventName, player().guideIndex())) send(eventName);
 }
 
 void PlatformHelper::awake() {
     instance = this;
     startAnalytics();
     // The dimension follows the archive each time the play scene starts.
-    const ArchiveMgr* archive = ArchiveMgr::getInst();
-    AnalyticsClient::current()->setCustomDimension01(archive && archive->isNewPlayer() ? kNewPlayer : kOldPlayer);
+    AnalyticsClient::current()->setCustomDimension01(playerDimension());
 }
 
 void PlatformHelper::start() {
@@ -120,22 +113,20 @@ void PlatformHelper::AGEverydayLoginEvent(int day, int level, int engineLv) {
 }
 
 void PlatformHelper::AGDragEvent() {
-    if (const GameMgr* game = GameMgr::getInst())
-        GADesignEvent("WhenKill_Drag_Num:" + std::to_string(countBucket(game->dragNum)));
+    if (player().hasGameState()) GADesignEvent("WhenKill_Drag_Num:" + std::to_string(countBucket(player().dragNum())));
 }
 
 void PlatformHelper::AGLvUpEvent() {
-    if (const GameMgr* game = GameMgr::getInst())
-        GADesignEvent("WhenKill__LineLvUp_Num:" + std::to_string(countBucket(game->upEngineNum)));
+    if (player().hasGameState())
+        GADesignEvent("WhenKill__LineLvUp_Num:" + std::to_string(countBucket(player().upEngineNum())));
 }
 
 void PlatformHelper::applicationQuit() {
-    GameMgr* game = GameMgr::getInst();
-    if (!game) return;
+    if (!player().hasGameState()) return;
     AGDragEvent();
     AGLvUpEvent();
     // The counters cover the span since the app last went to the background.
-    game->resetLeaveCounters();
+    player().resetLeaveCounters();
     const bool buffWaiting = engine::Seam<EventButtonSeam>::get().havaNoUseBuff();
     GADesignEvent(std::string("WhenKill_IsBuff:") + (buffWaiting ? "0" : "1"));
 }

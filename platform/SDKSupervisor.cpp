@@ -11,7 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Prefs.h"
 #include "platform/AndroidSDKMsgHandler.h"
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/NativeSdk.h"
 

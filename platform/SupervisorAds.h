@@ -1,5 +1,5 @@
 #pragma once
-#include "core/AdsGateway.h"
+#include "platform/AdsGateway.h"
 
 class SDKSupervisor;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AdsGateway.h"
+#include "platform/AdsGateway.h"
 #include "core/Config.h"
 #include "core/GameDataUtils.h"
 #include "core/GameMgr.h"

@@ -17,6 +17,8 @@
 #include "floor/ScreenManagerSeam.h"
 #include "platform/EventButtonSeam.h"
 #include "platform/PlatformHelper.h"
+#include "platform/PlayerStatsSeam.h"
+#include "save/ArchiveMgr.h"
 #include "save/ArchiveEventsSeam.h"
 #include "screens/GameUIMgr.h"
 #include "screens/Guide.h"
@@ -52,8 +54,9 @@ private:
 };
 
 // The platform sits below the game and knows neither the archive nor the game
-// state; these pass their reports on to its helper, which may not exist yet.
-class PlatformReports : public ArchiveEventsSeam, public LoginReportSeam {
+// state: this passes their reports on to its helper, which may not exist yet,
+// and tells it about the player.
+class PlatformReports : public ArchiveEventsSeam, public LoginReportSeam, public PlayerStatsSeam {
 public:
     void designEvent(const std::string& name) override { PlatformHelper::filteredEvent(name); }
     void applicationLeaving() override {
@@ -69,6 +72,29 @@ public:
     void everydayLoginEvent(int days, int level, int maxUnlockEngineID) override {
         if (PlatformHelper* helper = PlatformHelper::getInst()) helper->AGEverydayLoginEvent(days, level, maxUnlockEngineID);
     }
+
+    // The game state's step, else the saved one (events from start-up).
+    int guideIndex() const override {
+        if (const GameMgr* game = GameMgr::getInst()) return game->guideIndex;
+        const Archive* saved = savedRecord();
+        return saved ? saved->guideIndex : 0;
+    }
+    bool isNewPlayer() const override {
+        const ArchiveMgr* archives = ArchiveMgr::getInst();
+        return archives && archives->isNewPlayer();
+    }
+    bool hasGameState() const override { return GameMgr::getInst() != nullptr; }
+    int dragNum() const override { return hasGameState() ? GameMgr::getInst()->dragNum : 0; }
+    int upEngineNum() const override { return hasGameState() ? GameMgr::getInst()->upEngineNum : 0; }
+    void resetLeaveCounters() override {
+        if (GameMgr* game = GameMgr::getInst()) game->resetLeaveCounters();
+    }
+
+private:
+    static const Archive* savedRecord() {
+        const ArchiveMgr* archives = ArchiveMgr::getInst();
+        return archives ? archives->curArchive.get() : nullptr;
+    }
 };
 
 PlatformReports platformReports;
@@ -81,6 +107,7 @@ void bindLaunch() {
     SeamBinding seams;
     seams.serve<ArchiveEventsSeam>(&platformReports);
     seams.serve<LoginReportSeam>(&platformReports);
+    seams.serve<PlayerStatsSeam>(&platformReports);
 }
 
 void bindPlay(const PlayScene& scene) {

@@ -1,6 +1,6 @@
 #include "CoreTestSupport.h"
 #include "core/GameDataUtils.h"
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 #include "core/TimerCounter.h"
 
 using namespace std::chrono;

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "core/AdsGateway.h"
+#include "platform/AdsGateway.h"
 #include "core/LoadingADSPanel.h"
 #include "core/LoadingScene.h"
 #include "core/PPTextureManage.h"

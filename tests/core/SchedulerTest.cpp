@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 #include "save/ArchiveMgr.h"
 #include "tests/engine/storage/TempDataDir.h"
 

@@ -84,6 +84,7 @@ protected:
             auto* data = engine::Node::create("GameDataMgr")->addComponent<GameDataMgr>();
             data->languageData = std::make_shared<LanguageData>(LanguageData::fromSheet(Sheet::loadTsv(
                 (std::filesystem::path(BELTWORKS_SOURCE_DIR) / "content/tables/language.tsv").string())));
+            PlaySceneSeams::bindLaunch();
             engine::Node::create("PlatformHelper")->addComponent<PlatformHelper>();
             auto* game = engine::Node::create("GameMgr")->addComponent<GameMgr>(
                 archive, levels(lines), std::vector<std::string>{"", "K", "M", "B", "T"});

@@ -20,6 +20,7 @@
 #include "platform/EventButtonSeam.h"
 #include "platform/JsonlAnalyticsClient.h"
 #include "platform/NativeSdk.h"
+#include "platform/PlayerStatsSeam.h"
 #include "platform/PlatformHelper.h"
 #include "save/ArchiveEventsSeam.h"
 #include "save/ArchiveMgr.h"
@@ -73,11 +74,13 @@ protected:
         std::filesystem::remove_all(dir_);
         analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);
         AnalyticsClient::install(analytics_);
+        PlaySceneSeams::bindLaunch(); // the helper hears of the player through the launch's seams
     }
     ~PlatformHelperTest() override {
         AnalyticsClient::install(nullptr);
         NativeSdk::install(nullptr);
         engine::Seam<ArchiveEventsSeam>::unserve();
+        engine::Seam<PlayerStatsSeam>::unserve();
         std::filesystem::remove_all(dir_);
     }
     PlatformHelper& helper() {
@@ -157,7 +160,6 @@ TEST_F(PlatformHelperTest, LeavingDuringTheTutorialSendsNothingButStillResets) {
 }
 
 TEST_F(PlatformHelperTest, PausingTheAppReportsThroughTheArchive) {
-    PlaySceneSeams::bindLaunch();
     engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir_);
     GameMgr& g = start(5);
     g.dragNum = 31;
@@ -175,7 +177,6 @@ TEST_F(PlatformHelperTest, DailyStartEvents) {
     EXPECT_EQ(sent(), (Names{"Day3Start_PlayerLevel:2", "Day3Start_UnlockLine:6", "Day7Start_PlayerLevel:229",
                              "Day7Start_UnlockLine:45"}));
     // The game state's report reaches the helper.
-    PlaySceneSeams::bindLaunch();
     engine::Seam<LoginReportSeam>::get().everydayLoginEvent(1, 4, 3);
     EXPECT_EQ(sent(), (Names{"Day1Start_PlayerLevel:0", "Day1Start_UnlockLine:0"}));
 }
@@ -212,7 +213,6 @@ TEST_F(PlatformHelperTest, CustomDimensionFollowsTheArchive) {
 }
 
 TEST_F(PlatformHelperTest, ArchiveEventsBeforeThePlaySceneStillGoOut) {
-    PlaySceneSeams::bindLaunch();
     auto* archiveMgr = engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir_);
     archiveMgr->curArchive->guideIndex = 5; // the saved tutorial step decides
     engine::Seam<ArchiveEventsSeam>::get().designEvent("SaveArchiveError:LostSave");

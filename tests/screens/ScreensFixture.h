@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/screens/GameScreens.h"
-#include "core/AdsGateway.h"
+#include "platform/AdsGateway.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "core/LanguageData.h"
@@ -105,6 +105,7 @@ protected:
             auto* data = engine::Node::create("GameDataMgr")->addComponent<GameDataMgr>();
             data->languageData = std::make_shared<LanguageData>(LanguageData::fromSheet(Sheet::loadTsv(
                 (std::filesystem::path(BELTWORKS_SOURCE_DIR) / "content/tables/language.tsv").string())));
+            PlaySceneSeams::bindLaunch();
             engine::Node::create("PlatformHelper")->addComponent<PlatformHelper>();
             auto* game = engine::Node::create("GameMgr")->addComponent<GameMgr>(archive, levelTable(),
                                                                               std::vector<std::string>{"", "K", "M", "B"});

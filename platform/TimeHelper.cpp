@@ -1,4 +1,4 @@
-#include "core/TimeHelper.h"
+#include "platform/TimeHelper.h"
 
 #include <charconv>
 #include <cmath>
