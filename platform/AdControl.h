@@ -67,12 +67,13 @@ public:
     static std::optional<nlohmann::json> decodeAnswer(std::string_view answer);
     static std::string base64Encode(std::string_view bytes);
     static std::optional<std::string> base64Decode(std::string_view text);
+    // Reads a non-empty answer into the state; throws on a malformed "config".
+    void judge(const std::string& answer);
 
 private:
     void run();
     // One tick; false when the timer must stop.
     bool tick();
-    void judge(const std::string& answer);
 
     const AdControlSettings settings_;
     const AdControlIdentity identity_;
