@@ -1,12 +1,12 @@
 # Build settings live in config/build.json and reach the game as a generated
-# header, so no address or key is ever written in code.
+# header, so no address is ever written in code. Keys are never here: they are
+# read at run time (config/analytics.cmake).
 set(BELTWORKS_BUILD_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 set(BUILD_SETTINGS_JSON ${PROJECT_SOURCE_DIR}/config/build.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILD_SETTINGS_JSON})
 file(READ ${BUILD_SETTINGS_JSON} build_settings)
 string(JSON URL_EVALUATE GET "${build_settings}" URL_evaluate)
-string(JSON ANALYTICS_GAME_KEY GET "${build_settings}" analytics_game_key)
-string(JSON ANALYTICS_SECRET_KEY GET "${build_settings}" analytics_secret_key)
+string(JSON BUILD_VERSION GET "${build_settings}" version)
 configure_file(${PROJECT_SOURCE_DIR}/config/BuildSettings.h.in
                ${PROJECT_BINARY_DIR}/generated/config/BuildSettings.h @ONLY)
 get_target_property(beltgame_type beltgame TYPE)

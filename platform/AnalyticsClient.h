@@ -14,6 +14,10 @@ public:
     // Attached to every event sent after it; may be set before initialize.
     virtual void setCustomDimension01(const std::string& value) = 0;
     virtual void addDesignEvent(const std::string& eventName) = 0;
+    // The app going to the background (true) and back, and quitting: where a
+    // session ends and what is held gets sent.
+    virtual void applicationPaused(bool /*paused*/) {}
+    virtual void applicationQuit() {}
 
     // The installed client, or null: events then go nowhere.
     static AnalyticsClient* current();

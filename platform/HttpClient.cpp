@@ -95,6 +95,7 @@ HttpResponse HttpClient::send(const HttpRequest& request, const std::atomic<bool
     }
     if (!request.contentType.empty())
         headers.reset(curl_slist_append(headers.release(), ("Content-Type: " + request.contentType).c_str()));
+    for (const std::string& line : request.headers) headers.reset(curl_slist_append(headers.release(), line.c_str()));
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     char errorText[CURL_ERROR_SIZE] = {};

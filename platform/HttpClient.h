@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/PinnedTls.h"
 
@@ -13,6 +14,7 @@ struct HttpRequest {
     std::string url; // https only
     std::string body;
     std::string contentType;
+    std::vector<std::string> headers; // further "Name: value" lines
     std::chrono::milliseconds timeout{0}; // whole transfer; 0: none
     PinnedTls tls;
 };

@@ -1,19 +1,19 @@
 #include "platform/JsonlAnalyticsClient.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "platform/AnalyticsSettings.h"
 
 namespace {
 
-bool isHex(const std::string& text, std::size_t digits) {
-    return text.size() == digits &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+void warnOnShape(const char* which, const std::string& key, std::size_t digits) {
+    if (!AnalyticsSettings::isHexKey(key, digits))
+        engine::Log::warn(std::string("analytics: the ") + which + " key is not " + std::to_string(digits) + " hex digits");
 }
 
 std::string utcText(std::chrono::system_clock::time_point t) {
@@ -35,10 +35,13 @@ JsonlAnalyticsClient::JsonlAnalyticsClient(std::filesystem::path dataDir, Now no
 
 void JsonlAnalyticsClient::initialize(const std::string& gameKey, const std::string& secretKey) {
     // Only the shape is reported: the keys themselves stay out of every log.
-    if (!isHex(gameKey, kGameKeyDigits))
-        engine::Log::warn("analytics: the game key is not " + std::to_string(kGameKeyDigits) + " hex digits");
-    if (!isHex(secretKey, kSecretKeyDigits))
-        engine::Log::warn("analytics: the secret key is not " + std::to_string(kSecretKeyDigits) + " hex digits");
+    // A build without keys (the committed settings) is normal, not a fault.
+    if (gameKey.empty() && secretKey.empty()) {
+        if (!initialized_) engine::Log::info("analytics: no keys set; events stay on this device");
+    } else {
+        warnOnShape("game", gameKey, AnalyticsSettings::kGameKeyDigits);
+        warnOnShape("secret", secretKey, AnalyticsSettings::kSecretKeyDigits);
+    }
     if (initialized_) return;
     session_ = nextSession();
     initialized_ = true;

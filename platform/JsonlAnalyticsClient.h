@@ -27,8 +27,9 @@ public:
     const std::string& customDimension01() const { return dimension01_; }
     std::filesystem::path eventsFile() const { return dataDir_ / "analytics.jsonl"; }
 
-    static constexpr std::size_t kGameKeyDigits = 32;
-    static constexpr std::size_t kSecretKeyDigits = 40;
+protected:
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const Now& clock() const { return now_; }
 
 private:
     int nextSession();

@@ -6,13 +6,13 @@
 #include <memory>
 #include <utility>
 
-#include "config/BuildSettings.h"
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Seam.h"
 #include "engine/time/WallClock.h"
+#include "platform/AnalyticsSettings.h"
 #include "platform/EventButtonSeam.h"
 #include "platform/JsonlAnalyticsClient.h"
 #include "platform/NativeSdk.h"
@@ -61,7 +61,8 @@ void PlatformHelper::startAnalytics() {
     AnalyticsClient* client = AnalyticsClient::current();
     if (client->initialized()) return;
     client->setCustomDimension01(playerDimension());
-    client->initialize(BELTWORKS_ANALYTICS_GAME_KEY, BELTWORKS_ANALYTICS_SECRET_KEY);
+    const AnalyticsSettings keys = AnalyticsSettings::load();
+    client->initialize(keys.gameKey, keys.secretKey);
 }
 
 void PlatformHelper::send(const std::string& eventName) {

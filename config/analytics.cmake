@@ -1,0 +1,10 @@
+# The analytics collector's host and keys are read at run time: from
+# config/analytics.json next to the binary (an installed build), else from
+# this source tree, where the uncommitted analytics.local.json holds a real
+# build's keys and the committed analytics.json empty ones. Only the folder
+# is compiled in, never a value.
+target_compile_definitions(beltgame PRIVATE BELTWORKS_ANALYTICS_SETTINGS_DIR="${PROJECT_SOURCE_DIR}/config")
+
+# The event queue lives in SQLite; request bodies are gzip-compressed.
+find_package(SQLite3 REQUIRED)
+target_link_libraries(beltgame PUBLIC SQLite::SQLite3 ZLIB::ZLIB)
