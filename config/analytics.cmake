@@ -8,3 +8,9 @@ target_compile_definitions(beltgame PRIVATE BELTWORKS_ANALYTICS_SETTINGS_DIR="${
 # The event queue lives in SQLite; request bodies are gzip-compressed.
 find_package(SQLite3 REQUIRED)
 target_link_libraries(beltgame PUBLIC SQLite::SQLite3 ZLIB::ZLIB)
+
+# A test runs the shipped game against a loopback collector.
+if(TARGET beltworks_tests)
+  target_compile_definitions(beltworks_tests PRIVATE BELTWORKS_EXECUTABLE="$<TARGET_FILE:beltworks>")
+  add_dependencies(beltworks_tests beltworks)
+endif()

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "platform/AnalyticsSettings.h"
+#include "tests/engine/storage/TempDataDir.h"
+#include "tests/platform/analytics/TestCollector.h"
+
+namespace {
+
+TEST(AnalyticsSettingsTest, ReadsTheFourMembersAndRefusesWhatIsNotAnObject) {
+    const auto s = AnalyticsSettings::parse(R"({"host":"collector.test","gameKey":"g","secretKey":"s","extraCaFile":"ca.pem"})");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->host, "collector.test");
+    EXPECT_EQ(s->gameKey, "g");
+    EXPECT_EQ(s->secretKey, "s");
+    EXPECT_EQ(s->extraCaFile, "ca.pem");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(AnalyticsSettings::parse("[1,2]"));
+    EXPECT_TRUE(AnalyticsSettings::loadFile("/nonexistent/analytics.json").host.empty());
+    EXPECT_TRUE(log.contains(engine::Log::Level::Error, "cannot read the settings file"));
+}
+
+TEST(AnalyticsSettingsTest, TheCollectorNeedsAHostAndKeysOfTheRightShape) {
+    const std::string good32 = analyticstest::kGameKey;
+    const std::string good40 = analyticstest::kSecretKey;
+    struct Case {
+        const char* name;
+        std::string host, gameKey, secretKey;
+        bool usable;
+        bool error;
+    };
+    const Case cases[] = {
+        {"no host", "", good32, good40, false, false},
+        {"all set", "collector.test", good32, good40, true, false},
+        {"short game key", "collector.test", good32.substr(1), good40, false, true},
+        {"secret not hex", "collector.test", good32, std::string(40, 'z'), false, true},
+        {"no keys", "collector.test", "", "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        AnalyticsSettings s;
+        s.host = c.host;
+        s.gameKey = c.gameKey;
+        s.secretKey = c.secretKey;
+        EXPECT_EQ(s.collectorUsable(), c.usable);
+        EXPECT_EQ(log.contains(engine::Log::Level::Error, "keys"), c.error);
+        for (const auto& line : log.lines) {
+            if (!c.gameKey.empty()) EXPECT_EQ(line.text.find(c.gameKey), std::string::npos);
+            if (!c.secretKey.empty()) EXPECT_EQ(line.text.find(c.secretKey), std::string::npos);
+        }
+    }
+}
+
+} // namespace
