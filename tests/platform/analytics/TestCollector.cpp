@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <regex>
 #include <stdexcept>
 
@@ -78,6 +79,8 @@ std::string TestCollector::Request::header(const std::string& name) const {
 
 TestCollector::TestCollector(const adtest::TestPki::Leaf& leaf, std::string gameKey, std::string secretKey, int port)
     : gameKey_(std::move(gameKey)), secretKey_(std::move(secretKey)) {
+    // A client that drops the connection on seeing our certificate must not kill the test with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
     if (!ctx || SSL_CTX_use_certificate_file(ctx, leaf.cert.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(ctx, leaf.key.c_str(), SSL_FILETYPE_PEM) != 1)
