@@ -43,7 +43,7 @@ struct FloorScene {
         game = engine::Node::create("GameMgr")->addComponent<GameMgr>(archive, levels, std::vector<std::string>{""});
         for (int id = 1; id <= kLines; ++id) {
             EngineInfo* info = game->getEngineInfo(id) ? game->getEngineInfo(id) : game->createEngineInfo(id);
-            info->state = 2, info->productivityLv = 100, info->beltLv = 1;
+            info->state = EngineInfo::kUnlocked, info->productivityLv = 100, info->beltLv = 1;
         }
         buildFactoryFloor(nullptr);
         rt.frames(60 * 30); // every line warms up and sells once

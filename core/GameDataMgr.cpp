@@ -58,11 +58,11 @@ engine::Routine GameDataMgr::LoadGameData() {
         if (!reason.empty()) {
             // The game cannot start without its tables: stay on this screen.
             loadError_ = std::string("table package ") + package.name + " unreadable: " + reason;
-            engine::Log::error(">>>> " + loadError_ + "; the game cannot start");
+            engine::Log::error(loadError_ + "; the game cannot start");
             co_return;
         }
     }
-    engine::Log::info(">>>> tables loaded");
+    engine::Log::info("tables loaded");
     engine::Runtime::get().scenes().loadScene("game");
 }
 

@@ -25,7 +25,7 @@ BigInteger parseSaved(const std::string& text, const char* field) {
     try {
         return BigInteger(text, 10);
     } catch (const std::exception& e) {
-        Log::error(std::string(">>>> archive ") + field + " " + Log::quote(text) + " unreadable (" + e.what() + "), using 0");
+        Log::error(std::string("archive ") + field + " " + Log::quote(text) + " unreadable (" + e.what() + "), using 0");
         return BigInteger(0);
     }
 }
@@ -114,10 +114,10 @@ void GameMgr::awake() {
         maxExp = row->getExp();
         expUnit = row->expUnit;
     } else {
-        Log::error(">>>> level " + std::to_string(level) + " is not in the level table");
+        Log::error("level " + std::to_string(level) + " is not in the level table");
     }
     for (const auto& [id, info] : *engineDic)
-        if (info && info->state == 2 && id > maxUnlockEngineID) maxUnlockEngineID = id;
+        if (info && info->isUnlocked() && id > maxUnlockEngineID) maxUnlockEngineID = id;
 
     loginNum = archive_->loginNum + 1;
     if (archive_->loginNum != 0)
@@ -128,10 +128,10 @@ void GameMgr::awake() {
     if (ArchiveMgr* archives = ArchiveMgr::getInst())
         archives->LoadEnginData(Config::enginRebirthList, Config::allProfitMutil);
     else
-        Log::warn(">>>> no archive manager: rebirth counts not loaded");
+        Log::warn("no archive manager: rebirth counts not loaded");
     // Saves may come from now on: everything they write is loaded.
     ArchiveMgr::setSource(this);
-    Log::info(">>>> game state created: level " + std::to_string(level) + ", login " + std::to_string(loginNum));
+    Log::info("game state created: level " + std::to_string(level) + ", login " + std::to_string(loginNum));
 }
 
 void GameMgr::copyArchive() {
@@ -146,7 +146,7 @@ void GameMgr::countLoginDay() {
         archive_->loginDay += 1;
         auto birth = GameDataUtils::parseDayString(archive_->birthDay.value_or(""));
         if (!birth) {
-            Log::error(">>>> archive birthDay \"" + archive_->birthDay.value_or("") + "\" is not a day; login not reported");
+            Log::error("archive birthDay \"" + archive_->birthDay.value_or("") + "\" is not a day; login not reported");
         } else {
             auto days = std::chrono::duration_cast<std::chrono::days>(TimeHelper::GetCurrentTime() - *birth).count();
             if (days <= 7)
@@ -161,7 +161,7 @@ void GameMgr::startNewGame() {
     lastOffLineTime = GameDataUtils::getCurTicks();
     needExp = curLevelInfo.getExp();
     if (!getEngineInfo(1)) createEngineInfo(1);
-    getEngineInfo(1)->state = 2;
+    getEngineInfo(1)->state = EngineInfo::kUnlocked;
     archive_->preLoginDay = GameDataUtils::getCurDayString();
     archive_->loginDay = 1;
 }
@@ -192,9 +192,9 @@ void GameMgr::update() {
     }
 }
 
-void GameMgr::onApplicationPause(bool paused) { Log::debug(std::string(">>>> GameMgr pause: ") + (paused ? "true" : "false")); }
-void GameMgr::onApplicationFocus(bool focused) { Log::debug(std::string(">>>> GameMgr focus: ") + (focused ? "true" : "false")); }
-void GameMgr::onApplicationQuit() { Log::debug(">>>> GameMgr quit"); }
+void GameMgr::onApplicationPause(bool paused) { Log::debug(std::string("GameMgr pause: ") + (paused ? "true" : "false")); }
+void GameMgr::onApplicationFocus(bool focused) { Log::debug(std::string("GameMgr focus: ") + (focused ? "true" : "false")); }
+void GameMgr::onApplicationQuit() { Log::debug("GameMgr quit"); }
 
 // ---------------------------------------------------------------- progress
 
@@ -258,7 +258,7 @@ float GameMgr::getUpLevelBarValue() const {
 
 EngineInfo* GameMgr::createEngineInfo(int id) {
     if (EngineInfo* existing = getEngineInfo(id)) {
-        Log::error(">>>> line " + std::to_string(id) + " already has a record");
+        Log::error("line " + std::to_string(id) + " already has a record");
         return existing;
     }
     auto info = std::make_shared<EngineInfo>();
@@ -275,15 +275,15 @@ EngineInfo* GameMgr::getEngineInfo(int id) const {
 int GameMgr::getUnlockEngineNum() const {
     int count = 0;
     for (const auto& [id, info] : *engineDic)
-        if (info && info->state == 2) ++count;
+        if (info && info->isUnlocked()) ++count;
     return count;
 }
 
 bool GameMgr::isCanUnlockEngine(int id) const {
     const EngineInfo* self = getEngineInfo(id);
-    if (self && self->state == 2) return true;
+    if (self && self->isUnlocked()) return true;
     const EngineInfo* below = getEngineInfo(id - 1);
-    return !below || below->state == 2;
+    return !below || below->isUnlocked();
 }
 
 void GameMgr::checkNextEngineCanUnlock(int curbeltID) {

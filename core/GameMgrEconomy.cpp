@@ -72,7 +72,7 @@ BigInteger GameMgr::getBeltUpNeedGold(int id, BeltUpType type, int lv) {
 void GameMgr::upGradeEngine(int id, BeltUpType type, int upLvNum, const BigInteger& gold) {
     EngineInfo* info = getEngineInfo(id);
     if (!info) {
-        engine::Log::error(">>>> upGradeEngine: no line " + std::to_string(id));
+        engine::Log::error("upGradeEngine: no line " + std::to_string(id));
         return;
     }
     if (buy(gold)) {

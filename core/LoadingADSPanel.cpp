@@ -40,7 +40,7 @@ void LoadingADSPanel::LoopTimeText() {
         report(kNoVideo);
         hide();
     } else if (!game) {
-        engine::Log::error(">>>> video wait overlay shown without a game state; hiding it");
+        engine::Log::error("video wait overlay shown without a game state; hiding it");
         hide();
     } else {
         cacularTime -= 1;

@@ -40,7 +40,7 @@ bool BeltScroll::shown(const Engine& line) { return line.node().activeSelf(); }
 void BeltScroll::start() {
     GameMgr* gm = GameMgr::getInst();
     if (!gm) {
-        engine::Log::error(">>>> BeltScroll: no game state; the floor stays empty");
+        engine::Log::error("BeltScroll: no game state; the floor stays empty");
         return;
     }
     FloorLayers::apply();
@@ -76,7 +76,7 @@ void BeltScroll::buildLine(int id, int level) {
     engine::Node* n = engine::Runtime::get().resources().instantiate(engineTr, &node());
     Engine* line = n ? n->getComponent<Engine>() : nullptr;
     if (!line) {
-        engine::Log::error(">>>> BeltScroll: line template '" + engineTr + "' has no Engine");
+        engine::Log::error("BeltScroll: line template '" + engineTr + "' has no Engine");
         return;
     }
     // Distinct names let an event item tell which line it currently belongs to.
@@ -249,7 +249,7 @@ void BeltScroll::createPoolTemplate(const std::string& name, int id, bool outIte
 Mechanism* BeltScroll::getPoolMechanism(const std::string& name, engine::Node* parent) {
     auto list = poolMechanisms.find(name);
     if (list == poolMechanisms.end()) {
-        engine::Log::error(">>>> BeltScroll: no item template named '" + name + "'");
+        engine::Log::error("BeltScroll: no item template named '" + name + "'");
         return nullptr;
     }
     tmpLst = &list->second;

@@ -128,7 +128,7 @@ void BeltUnLockUI::updateUI() {
 }
 
 void BeltUnLockUI::unlockLine(EngineInfo* info, int beltId, int openLv, bool byLevel) {
-    info->state = 2;
+    info->state = EngineInfo::kUnlocked;
     PlatformHelper* helper = PlatformHelper::getInst();
     if (helper) {
         helper->umengLevel(1, beltId - 1);
@@ -176,7 +176,7 @@ void BeltUnLockUI::onAdsClick() {
         if (!gm || !lineInfo) return;
         // The count lives in the record, so a video counts even if this offer went away meanwhile.
         ++lineInfo->unlockAdsNum;
-        if (lineInfo->state != 2 && lineInfo->unlockAdsNum >= lv - gm->level) unlockLine(lineInfo, id, lv, false);
+        if (!lineInfo->isUnlocked() && lineInfo->unlockAdsNum >= lv - gm->level) unlockLine(lineInfo, id, lv, false);
         if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GADesignEvent("LineUnlock_Ads", 2);
     });
 }

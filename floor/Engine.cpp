@@ -26,7 +26,7 @@ void Engine::init(int lineId, int lineOpenLv) {
     GameMgr* gm = GameMgr::getInst();
     info = gm ? gm->getEngineInfo(id) : nullptr;
     if (EngineUI* panel = this->panel()) panel->initUI(info, openLv, this);
-    if (info && info->state == 2) {
+    if (info && info->isUnlocked()) {
         itemInName = "emoji" + std::to_string(id) + "_1";
         itemOutName = "emoji" + std::to_string(id) + "_2";
         gm->setMaxUnlockEngineID(info->id);
@@ -74,7 +74,7 @@ engine::Routine Engine::panelRefresh() {
 
 EngineUI* Engine::panel() const { return engineUI ? engineUI->getComponent<EngineUI>() : nullptr; }
 
-bool Engine::isUnlock() const { return info && info->state == 2; }
+bool Engine::isUnlock() const { return info && info->isUnlocked(); }
 
 int Engine::getTotalItemNum() const {
     return static_cast<int>((beltIn ? beltIn->itemMachines.size() : 0) + (beltOut ? beltOut->itemMachines.size() : 0));

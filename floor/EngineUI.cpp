@@ -123,7 +123,7 @@ void EngineUI::initUI(EngineInfo* lineInfo, int lineOpenLv, Engine* line) {
     GameMgr* gm = GameMgr::getInst();
     engine::Resources& res = engine::Runtime::get().resources();
     const bool mayUnlock = info && gm && gm->isCanUnlockEngine(info->id);
-    if (mayUnlock && info->state == 2) {
+    if (mayUnlock && info->isUnlocked()) {
         destroyLayout(canlockTr);
         destroyLayout(lockTr);
         if (upBtnTr) upBtnTr->setActive(true);
@@ -168,7 +168,7 @@ void EngineUI::initUI(EngineInfo* lineInfo, int lineOpenLv, Engine* line) {
 }
 
 void EngineUI::updateUI() {
-    if (!info || info->state != 2 || !engine) return;
+    if (!info || !info->isUnlocked() || !engine) return;
     if (earnUI) earnUI->updateUI(info->earnLv, "");
     if (productivityUI) productivityUI->updateUI(info->productivityLv, std::to_string(engine->productivity));
     if (beltUI) beltUI->updateUI(info->beltLv, "");

@@ -99,7 +99,7 @@ void PlatformHelper::GADesignEvent(const std::string& eventName, long long v) {
 void PlatformHelper::faceBookEvent(const std::string& jsonStr) {
     // The SDK object is fetched afresh for every call, as the native side expects.
     if (NativeSdk* sdk = NativeSdk::aa()) sdk->hh(jsonStr);
-    else engine::Log::warn(">>>> faceBookEvent: no native SDK; dropped " + jsonStr);
+    else engine::Log::warn("faceBookEvent: no native SDK; dropped " + jsonStr);
 }
 
 bool PlatformHelper::isEU() {

@@ -197,7 +197,7 @@ void SDKSupervisor::GADesignEvent_NoKey(const std::string& strArgs) {
 }
 
 void SDKSupervisor::NewDesignEvent(const std::string& strEnd) {
-    if (sdkLogic && sdkLogic->kk()) Log::error(">>>>test-mode data: " + strEnd);
+    if (sdkLogic && sdkLogic->kk()) Log::error("test-mode data: " + strEnd);
     if (auto* analytics = AnalyticsClient::current()) analytics->addDesignEvent(strEnd);
 }
 

@@ -83,7 +83,7 @@ bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
     const std::string aside = damagedName();
     std::error_code ec;
     fs::rename(path, aside, ec);
-    Log::error(std::string(">>>>") + what + " unreadable (" + r.error + "), kept as " + aside);
+    Log::error(std::string(what) + " unreadable (" + r.error + "), kept as " + aside);
     return false;
 }
 
@@ -105,7 +105,7 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     for (const auto& [fallback, what] : {std::pair{backup, "backup"}, std::pair{temp, "unfinished save"}}) {
         if (loaded) break;
         loaded = tryLoad(fallback, what);
-        if (loaded) Log::warn(std::string(">>>>save restored from the ") + what);
+        if (loaded) Log::warn(std::string("save restored from the ") + what);
     }
     if (loaded) {
         prefs_.setString(kMarkerKey, "0");

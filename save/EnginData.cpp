@@ -20,7 +20,7 @@ int EnginData::load(std::string_view text, std::vector<int>& counts) {
     std::string error;
     const auto parsed = engine::JsonInput::parse(text, error);
     if (!parsed || !parsed->is_object()) {
-        engine::Log::warn(">>>>EnginData is not a JSON object (" + (parsed ? std::string("another value") : error) +
+        engine::Log::warn("EnginData is not a JSON object (" + (parsed ? std::string("another value") : error) +
                           "); every line counts 0 rebirths");
         return 0;
     }
@@ -38,6 +38,6 @@ int EnginData::load(std::string_view text, std::vector<int>& counts) {
             unusable += (unusable.empty() ? "" : ", ") + name + "=" + engine::Log::quote(it->dump(), 40);
         }
     }
-    if (!unusable.empty()) engine::Log::warn(">>>>EnginData members unusable, counted 0: " + unusable);
+    if (!unusable.empty()) engine::Log::warn("EnginData members unusable, counted 0: " + unusable);
     return sum;
 }

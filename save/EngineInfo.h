@@ -15,5 +15,10 @@
 struct EngineInfo {
     BELT_RECORD(BELT_ENGINE_INFO_FIELDS)
 
+    // The values of `state`, as the save stores them.
+    static constexpr int kLocked = 0; // offered, not unlocked yet
+    static constexpr int kUnlocked = 2;
+    bool isUnlocked() const { return state == kUnlocked; }
+
     bool operator==(const EngineInfo&) const = default;
 };

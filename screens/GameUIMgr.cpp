@@ -66,7 +66,7 @@ void GameUIMgr::start() {
 
 Node* GameUIMgr::createPanel(const char* path) {
     Node* panel = engine::Runtime::get().resources().instantiate(path, &node(), false);
-    if (!panel) Log::error(std::string(">>>> screen panel template missing: ") + path);
+    if (!panel) Log::error(std::string("screen panel template missing: ") + path);
     return panel;
 }
 
@@ -82,7 +82,7 @@ void GameUIMgr::openSecret(bool isGameStart) {
     if (!panel) return;
     auto* consent = panel->getComponent<PlaceholderPanel>();
     if (!consent) {
-        Log::error(">>>> the privacy consent template has no consent dialog");
+        Log::error("the privacy consent template has no consent dialog");
         return;
     }
     consent->showStart([self = Ref<GameUIMgr>(this), panel = Ref<Node>(panel), isGameStart] {

@@ -46,7 +46,7 @@ BigInteger UILevelUpPanel::productionGold(int ticks) {
     if (!game) return BigInteger(0);
     for (auto it = game->engineDic->rbegin(); it != game->engineDic->rend(); ++it) {
         const EngineInfo* info = it->second.get();
-        if (!info || info->state != 2) continue;
+        if (!info || !info->isUnlocked()) continue;
         return GameMgr::getSellPrice(info->id, info->earnLv) * BigInteger(6 * info->productivityLv + 14) *
                BigInteger(ticks) / BigInteger(240);
     }

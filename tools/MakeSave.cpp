@@ -34,7 +34,7 @@ Archive archiveOf(const nlohmann::json& j) {
         info->earnLv = line.value("earnLv", 1);
         info->productivityLv = line.value("productivityLv", 1);
         info->beltLv = line.value("beltLv", 1);
-        info->state = line.value("state", 2);
+        info->state = line.value("state", EngineInfo::kUnlocked);
         info->resetCount = line.value("resetCount", 0);
         info->isUnlockBoosterButton = line.value("isUnlockBoosterButton", true);
         (*a.engineDic)[info->id] = info;

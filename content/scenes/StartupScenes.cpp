@@ -135,7 +135,7 @@ void buildPlay() {
     GameDataMgr* data = GameDataMgr::getInst();
     ArchiveMgr* archives = ArchiveMgr::getInst();
     if (!data || !data->tablesLoaded() || !archives || !archives->curArchive) {
-        Log::error(">>>> the play scene needs the tables and the archive; it was entered without them");
+        Log::error("the play scene needs the tables and the archive; it was entered without them");
         return;
     }
     // The helper first: the game state reports the login day to it while starting.

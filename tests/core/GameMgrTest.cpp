@@ -91,7 +91,7 @@ TEST_F(GameMgrProgress, LevelUpOffersLinesAtTheirLevelOrUpToTwoRowsEarly) {
         EXPECT_EQ(g.maxExp, g.needExp);
         EXPECT_EQ(g.lvOnlineTime, 0);
     }
-    EXPECT_EQ(g.getEngineInfo(4)->state, 0) << "offered lines start locked";
+    EXPECT_EQ(g.getEngineInfo(4)->state, EngineInfo::kLocked) << "offered lines start locked";
     EXPECT_EQ(g.getOpenEngineNum(), 4);
     EXPECT_EQ(g.getUnlockEngineNum(), 1);
     g.needExp = BigInteger(0);
@@ -126,7 +126,7 @@ TEST_F(GameMgrProgress, LineRecordsAndUnlockRules) {
     EXPECT_TRUE(g.isCanUnlockEngine(2)) << "line 1 is unlocked";
     g.createEngineInfo(3);
     EXPECT_FALSE(g.isCanUnlockEngine(3)) << "line 2 is still locked";
-    g.getEngineInfo(3)->state = 2;
+    g.getEngineInfo(3)->state = EngineInfo::kUnlocked;
     EXPECT_TRUE(g.isCanUnlockEngine(3)) << "an unlocked line can always be";
     EXPECT_TRUE(g.isCanUnlockEngine(5)) << "no record below";
     EXPECT_TRUE(g.isMaxUnlockEngine(1));
@@ -195,7 +195,7 @@ TEST_F(GameMgrProgress, SaveAndReloadKeepProgress) {
     EXPECT_EQ(again.guideIndex, 4);
     EXPECT_EQ(again.preAutoOpenEvaluateTime, "20240301");
     EXPECT_EQ(again.getEngineInfo(1)->earnLv, 17);
-    EXPECT_EQ(again.getEngineInfo(2)->state, 0);
+    EXPECT_EQ(again.getEngineInfo(2)->state, EngineInfo::kLocked);
     EXPECT_EQ(again.loginNum, 2);
 }
 

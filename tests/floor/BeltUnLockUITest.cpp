@@ -45,7 +45,7 @@ TEST_F(BeltUnLockUITest, OneLevelShortOneVideoUnlocks) {
     sentEvents();
     watch(10);
     EXPECT_EQ(ads.shown.back(), (std::pair<int, int>{2, 1000}));
-    EXPECT_EQ(game().getEngineInfo(10)->state, 2);
+    EXPECT_EQ(game().getEngineInfo(10)->state, EngineInfo::kUnlocked);
     EXPECT_FALSE(find(o));
     EXPECT_TRUE(shown(groupPath(10, "earnUI")));
     const auto events = sentEvents();
@@ -62,7 +62,7 @@ TEST_F(BeltUnLockUITest, TwoLevelsShortTwoVideosOrALevelAndOne) {
         const std::string o = offerPath(10);
         EXPECT_EQ(text(o + "/adsBtn/Text"), "0/2");
         watch(10);
-        EXPECT_EQ(game().getEngineInfo(10)->state, 0) << "one video is not enough";
+        EXPECT_EQ(game().getEngineInfo(10)->state, EngineInfo::kLocked) << "one video is not enough";
         EXPECT_EQ(text(o + "/adsBtn/Text"), "1/2");
         if (levelUpBetween) {
             game().level = 9;
@@ -70,7 +70,7 @@ TEST_F(BeltUnLockUITest, TwoLevelsShortTwoVideosOrALevelAndOne) {
             EXPECT_EQ(text(o + "/adsBtn/Text"), "1/1");
         }
         watch(10);
-        EXPECT_EQ(game().getEngineInfo(10)->state, 2);
+        EXPECT_EQ(game().getEngineInfo(10)->state, EngineInfo::kUnlocked);
         EXPECT_EQ(game().getEngineInfo(11), nullptr) << "one video unlocks one line at most";
         beforeFloor.clear();
         archive = std::make_shared<Archive>();
@@ -85,7 +85,7 @@ TEST_F(BeltUnLockUITest, OpensByLevelOnly) {
     EXPECT_FALSE(shown(o + "/unlock1"));
     driver().tap(o + "/moneyBtn");
     driver().seconds(0.1);
-    EXPECT_EQ(game().getEngineInfo(3)->state, 2);
+    EXPECT_EQ(game().getEngineInfo(3)->state, EngineInfo::kUnlocked);
     EXPECT_TRUE(shown(groupPath(3, "earnUI")));
     EXPECT_TRUE(shown("GameUIMgr/openNewBeltEffect"));
 }
@@ -107,7 +107,7 @@ TEST_F(BeltUnLockUITest, TutorialUnlockOfTheSecondLine) {
     driver().tap(offerPath(2) + "/moneyBtn");
     EXPECT_FALSE(guide.guiding);
     EXPECT_EQ(eventIn, 15);
-    EXPECT_EQ(game().getEngineInfo(2)->state, 2);
+    EXPECT_EQ(game().getEngineInfo(2)->state, EngineInfo::kUnlocked);
 }
 
 TEST_F(BeltUnLockUITest, BannerShowsTheLinesProduct) {

@@ -61,7 +61,7 @@ protected:
         for (const LineSetup& s : unlocked) {
             EngineInfo* info = game->getEngineInfo(s.id);
             if (!info) info = game->createEngineInfo(s.id);
-            info->state = 2;
+            info->state = EngineInfo::kUnlocked;
             info->earnLv = s.earnLv;
             info->productivityLv = s.productivityLv;
             info->beltLv = s.beltLv;

@@ -105,7 +105,7 @@ protected:
             for (int id : ids) {
                 EngineInfo* info = gm.getEngineInfo(id);
                 if (!info) info = gm.createEngineInfo(id);
-                info->state = 2;
+                info->state = EngineInfo::kUnlocked;
                 info->earnLv = earnLv;
                 info->productivityLv = productivityLv;
                 info->beltLv = beltLv;

@@ -48,7 +48,7 @@ TEST_F(PanelScriptTest, NewGameToSecondLine) {
     EXPECT_EQ(text(offer + "/moneyBtn/Text"), "Unlock at LV 2");
     std::istringstream unlock("tap " + offer + "/moneyBtn\nwait 0.5\n");
     driver().runScript(unlock);
-    EXPECT_EQ(game().getEngineInfo(2)->state, 2);
+    EXPECT_EQ(game().getEngineInfo(2)->state, EngineInfo::kUnlocked);
     EXPECT_EQ(game().guideIndex, 4) << "the tutorial followed the player";
     EXPECT_FALSE(find(offer)) << "the offer gave way to the working panel";
     EXPECT_TRUE(shown(groupPath(2, "earnUI") + "/upBtn"));

@@ -87,7 +87,7 @@ TEST_F(GuideTest, ANewPlayerIsLedFromTheFirstSwipeToLineTwo) {
     expectHand(4, "BeltScroll/engine2", kUnlock);
 
     play(std::string("tap ") + kUnlock + "\nwait 1\n");
-    EXPECT_EQ(game().getEngineInfo(2)->state, 2);
+    EXPECT_EQ(game().getEngineInfo(2)->state, EngineInfo::kUnlocked);
     EXPECT_EQ(game().guideIndex, 4);
     EXPECT_FALSE(guide().isGuiding());
 }

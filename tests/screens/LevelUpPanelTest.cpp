@@ -90,12 +90,12 @@ TEST_F(LevelUpPanelTest, AVideoThatBecomesReadyWhileWaitingPaysFourTimes) {
 TEST_F(LevelUpPanelTest, ProductionIsAQuarterOfTheBestUnlockedLinesIncome) {
     boot();
     EngineInfo* three = game().createEngineInfo(3);
-    three->state = 2;
+    three->state = EngineInfo::kUnlocked;
     three->earnLv = 10;
     three->productivityLv = 5;
     game().createEngineInfo(4); // offered, still locked
     EXPECT_EQ(UILevelUpPanel::productionGold(1200), BigInteger(22000000));
-    three->state = 0;
+    three->state = EngineInfo::kLocked;
     EXPECT_EQ(UILevelUpPanel::productionGold(240), GameMgr::getSellPrice(1, 1) * BigInteger(20))
         << "line 1 when it is the only one unlocked";
 }

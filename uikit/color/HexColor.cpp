@@ -39,7 +39,7 @@ engine::Color HexColor::HexToColor(std::string_view hex) {
         ok = hex[2 * i] != '-' && hex[2 * i] != '+' && parseByte(hex.substr(2 * i, 2), bytes[i]);
     }
     if (!ok) {
-        engine::Log::warn(std::string(">>>> HexColor: not a colour: \"").append(hex).append("\", using white"));
+        engine::Log::warn(std::string("HexColor: not a colour: \"").append(hex).append("\", using white"));
         return engine::Color::white();
     }
     return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};

@@ -41,7 +41,7 @@ bool DeviceUtil::isSpecialScreen_2k() const {
 
 ScreenType DeviceUtil::classify(int width, int height) {
     if (width <= 0 || height <= 0) {
-        engine::Log::warn(">>>> DeviceUtil: odd screen " + std::to_string(width) + "x" + std::to_string(height) +
+        engine::Log::warn("DeviceUtil: odd screen " + std::to_string(width) + "x" + std::to_string(height) +
                           ", taken as standard");
         return ScreenType::Screen_Standard;
     }

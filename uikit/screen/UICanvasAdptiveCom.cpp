@@ -10,7 +10,7 @@ namespace CommonWorkFlow {
 void UICanvasAdptiveCom::awake() {
     auto* canvas = getComponent<engine::Canvas>();
     if (!canvas) {
-        engine::Log::warn(">>>> UICanvasAdptiveCom on '" + node().path() + "' has no canvas");
+        engine::Log::warn("UICanvasAdptiveCom on '" + node().path() + "' has no canvas");
         return;
     }
     canvas->setMatchWidthOrHeight(DeviceUtil::screenType() == ScreenType::Screen_Pad ? 1.0f : 0.5f);
@@ -21,7 +21,7 @@ void UICanvasAdptiveCom::SetCamera(float value) {
         camera->setOrthographicSize(value);
         return;
     }
-    engine::Log::warn(">>>> UICanvasAdptiveCom: no main camera to size");
+    engine::Log::warn("UICanvasAdptiveCom: no main camera to size");
 }
 
 } // namespace CommonWorkFlow

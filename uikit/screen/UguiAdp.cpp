@@ -10,7 +10,7 @@ void UguiAdp::awake() {
     if (DeviceUtil::screenType() != ScreenType::Screen_Pad) return;
     auto* rect = getComponent<engine::RectTransform>();
     if (!rect) {
-        engine::Log::warn(">>>> UguiAdp on '" + node().path() + "' has no RectTransform");
+        engine::Log::warn("UguiAdp on '" + node().path() + "' has no RectTransform");
         return;
     }
     rect->setAnchors({0.5f, 0}, {0.5f, 1});

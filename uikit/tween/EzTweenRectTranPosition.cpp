@@ -26,7 +26,7 @@ engine::Vec3 EzTweenRectTranPosition::position() {
 // Without a rectangle there is nothing to move.
 bool EzTweenRectTranPosition::hasRect() {
     if (myTransform()) return true;
-    engine::Log::warn(">>>> EzTweenRectTranPosition on '" + node().path() + "' has no RectTransform");
+    engine::Log::warn("EzTweenRectTranPosition on '" + node().path() + "' has no RectTransform");
     return false;
 }
 

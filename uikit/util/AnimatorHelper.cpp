@@ -10,7 +10,7 @@ namespace CommonWorkFlow {
 void AnimatorHelper::awake() {
     mAnimator = getComponent<engine::Animator>();
     if (!mAnimator) {
-        engine::Log::warn(">>>> AnimatorHelper on '" + node().path() + "' has no animator");
+        engine::Log::warn("AnimatorHelper on '" + node().path() + "' has no animator");
         return;
     }
     setSpeed(0);

@@ -11,7 +11,7 @@ namespace CommonWorkFlow {
 void ShakeCamera::awake() {
     ins = this;
     selfCamera = getComponent<engine::Camera>();
-    if (!selfCamera) engine::Log::warn(">>>> ShakeCamera on '" + node().path() + "' has no camera");
+    if (!selfCamera) engine::Log::warn("ShakeCamera on '" + node().path() + "' has no camera");
     resetShake();
 }
 
