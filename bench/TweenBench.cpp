@@ -16,7 +16,7 @@ void BM_Advance1000Tweens(benchmark::State& state) {
     Runtime rt;
     std::vector<float> values(1000);
     for (float& v : values)
-        rt.tweens().to([&v] { return v; }, [&v](float n) { v = n; }, 1, 1).setLoops(-1, LoopType::Yoyo);
+        rt.tweens().to(nullptr, [&v] { return v; }, [&v](float n) { v = n; }, 1, 1).setLoops(-1, LoopType::Yoyo);
     rt.frames(1); // they start advancing from the next frame on
     const float dt = static_cast<float>(Runtime::kHeadlessFrame);
     for (auto _ : state) {
@@ -46,7 +46,7 @@ void BM_TweenChurn(benchmark::State& state) {
     float sink = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
-            rt.tweens().value(0.0f, 1.0f, 0.1f, [&sink](float v) { sink += v; }).setEase(Ease::OutBack);
+            rt.tweens().value(nullptr, 0.0f, 1.0f, 0.1f, [&sink](float v) { sink += v; }).setEase(Ease::OutBack);
         rt.frames(1);
     }
     benchmark::DoNotOptimize(sink);
@@ -62,8 +62,8 @@ void BM_Advance200Sequences(benchmark::State& state) {
     int calls = 0;
     for (float& v : values)
         rt.tweens()
-            .sequence()
-            .append(rt.tweens().to([&v] { return v; }, [&v](float n) { v = n; }, 1, 0.5f))
+            .sequence(nullptr)
+            .append(rt.tweens().to(nullptr, [&v] { return v; }, [&v](float n) { v = n; }, 1, 0.5f))
             .appendInterval(0.4f)
             .appendCallback([&calls] { ++calls; })
             .setLoops(-1);

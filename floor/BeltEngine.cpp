@@ -84,8 +84,8 @@ void BeltEngine::accelerateSpeed(bool accelerate, float deltaX) {
     }
     isAccelerate = false;
     const float back = oriVelocity;
-    accelerateTweener = engine::Runtime::get().tweens().value(velocity, back, 1.0f, [this](float v) { updateVelocity(v); });
-    accelerateTweener.setTarget(this).onComplete([this, back] { updateVelocity(back); });
+    accelerateTweener = engine::Runtime::get().tweens().value(this, velocity, back, 1.0f, [this](float v) { updateVelocity(v); });
+    accelerateTweener.onComplete([this, back] { updateVelocity(back); });
     velocity = oriVelocity;
     if (deltaX == -1 && materialMachine) materialMachine->createItem();
 }

@@ -24,14 +24,13 @@ void FlyGold::fly(const std::string& priceStr, std::function<void()> ation, int,
     topY = toPos + distance;
     node().setLocalScale({1.65f, 1.65f, 0});
     tweens.scale(node(), 2.5f, 0.28f).setEase(engine::Ease::OutBack);
-    tweens.value(toPos, topY, delayTime, [this](float y) {
+    tweens.value(this, toPos, topY, delayTime, [this](float y) {
               toPos = y;
               rectTransform->setAnchoredPosition({rectTransform->anchoredPosition().x, y});
           })
         .setEase(engine::Ease::OutCubic)
         .setUnscaled()
-        .setTarget(this)
         .onComplete([this, ation = std::move(ation)] {
-            engine::Runtime::get().tweens().sequence().appendInterval(0.4f).appendCallback(ation).setUnscaled().setTarget(this);
+            engine::Runtime::get().tweens().sequence(this).appendInterval(0.4f).appendCallback(ation).setUnscaled();
         });
 }

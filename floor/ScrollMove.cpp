@@ -111,7 +111,7 @@ void ScrollMove::bounceTo(float limit, float overshoot) {
     autoMove = false;
     auto& tweens = engine::Runtime::get().tweens();
     engine::Node& cam = *mainCameraTr;
-    seqTween = tweens.sequence();
+    seqTween = tweens.sequence(this);
     seqTween.append(tweens.moveY(cam, overshoot, 0.45f).setEase(engine::Ease::InSine))
         .append(tweens.moveY(cam, limit, 0.35f).setEase(engine::Ease::OutSine))
         .appendCallback([this, limit] { setCameraY(limit); })

@@ -26,6 +26,11 @@ bool SequenceCore::contains(const TweenCore* tween) const {
     return false;
 }
 
+bool SequenceCore::targetLost() const {
+    if (TweenCore::targetLost()) return true;
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.tween && e.tween->targetLost(); });
+}
+
 bool SequenceCore::insert(double at, std::shared_ptr<TweenCore> tween) {
     if (!editable()) return false;
     if (!tween || tween->dead() || tween->started() || tween->nested() || tween.get() == this) {

@@ -24,6 +24,8 @@ public:
     void appendInterval(double seconds);
     void prependInterval(double seconds);
     bool contains(const TweenCore* tween) const;
+    // Its children's targets count as its own: its callbacks usually act on them.
+    bool targetLost() const override;
 
 protected:
     void render(double local, int cycle, bool reversed) override;

@@ -92,7 +92,7 @@ void TweenCore::die(bool runOnKill) {
     if (dead_) return;
     dead_ = true;
     onDie();
-    if (runOnKill) fire(onKill);
+    if (runOnKill && !targetLost()) fire(onKill);
 }
 
 } // namespace engine

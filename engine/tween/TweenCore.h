@@ -40,7 +40,8 @@ public:
 
     void bindTarget(const Object* object);
     const Object* target() const { return target_.get(); }
-    bool targetLost() const { return hasTarget_ && !target_; }
+    // A tween whose target is gone never calls back again.
+    virtual bool targetLost() const { return hasTarget_ && !target_; }
 
     // --- state
     bool started() const { return started_; }
@@ -66,7 +67,7 @@ public:
     void rewind();
     // Lets a yoyo-ing sequence's child complete again on the next forward pass.
     void rewindCompletion() { completed_ = false; }
-    // Final: the tween stops for good; onKill runs when asked for.
+    // Final: the tween stops for good; onKill runs when asked for and the target lives.
     void die(bool runOnKill);
 
     // "From" mode: the given end value becomes the start and the tween heads to the current value.

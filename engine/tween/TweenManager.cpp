@@ -46,30 +46,34 @@ Tween TweenManager::make(std::function<T()> get, std::function<void(T)> set, T e
     return add<Tween>(std::move(core));
 }
 
-Tween TweenManager::to(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-    return make<float>(std::move(get), std::move(set), end, duration, nullptr);
+Tween TweenManager::to(const Object* owner, std::function<float()> get, std::function<void(float)> set, float end,
+                       float duration) {
+    return make<float>(std::move(get), std::move(set), end, duration, owner);
 }
-Tween TweenManager::to(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
-    return make<Vec2>(std::move(get), std::move(set), end, duration, nullptr);
+Tween TweenManager::to(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+                       float duration) {
+    return make<Vec2>(std::move(get), std::move(set), end, duration, owner);
 }
-Tween TweenManager::to(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
-    return make<Vec3>(std::move(get), std::move(set), end, duration, nullptr);
+Tween TweenManager::to(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
+                       float duration) {
+    return make<Vec3>(std::move(get), std::move(set), end, duration, owner);
 }
-Tween TweenManager::to(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
-    return make<Color>(std::move(get), std::move(set), end, duration, nullptr);
+Tween TweenManager::to(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                       float duration) {
+    return make<Color>(std::move(get), std::move(set), end, duration, owner);
 }
 
-Tween TweenManager::value(float from, float to, float duration, std::function<void(float)> set) {
-    return make<float>([from] { return from; }, std::move(set), to, duration, nullptr);
+Tween TweenManager::value(const Object* owner, float from, float to, float duration, std::function<void(float)> set) {
+    return make<float>([from] { return from; }, std::move(set), to, duration, owner);
 }
-Tween TweenManager::value(Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> set) {
-    return make<Vec2>([from] { return from; }, std::move(set), to, duration, nullptr);
+Tween TweenManager::value(const Object* owner, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> set) {
+    return make<Vec2>([from] { return from; }, std::move(set), to, duration, owner);
 }
-Tween TweenManager::value(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set) {
-    return make<Vec3>([from] { return from; }, std::move(set), to, duration, nullptr);
+Tween TweenManager::value(const Object* owner, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set) {
+    return make<Vec3>([from] { return from; }, std::move(set), to, duration, owner);
 }
-Tween TweenManager::value(Color from, Color to, float duration, std::function<void(Color)> set) {
-    return make<Color>([from] { return from; }, std::move(set), to, duration, nullptr);
+Tween TweenManager::value(const Object* owner, Color from, Color to, float duration, std::function<void(Color)> set) {
+    return make<Color>([from] { return from; }, std::move(set), to, duration, owner);
 }
 
 Tween TweenManager::move(Node& node, Vec3 worldEnd, float duration) {
@@ -139,7 +143,11 @@ Tween TweenManager::fill(Fillable& fillable, float amount, float duration) {
                        dynamic_cast<const Object*>(f));
 }
 
-Sequence TweenManager::sequence() { return add<Sequence>(std::make_shared<SequenceCore>()); }
+Sequence TweenManager::sequence(const Object* owner) {
+    auto core = std::make_shared<SequenceCore>();
+    core->bindTarget(owner);
+    return add<Sequence>(std::move(core));
+}
 
 template <class F>
 void TweenManager::forEachLive(F&& f) const {

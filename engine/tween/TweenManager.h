@@ -26,8 +26,9 @@ class Tinted;
 // tween phase; one created between frames advances in the next frame. At 60
 // frames per second a 1 s tween so completes on the 60th frame after it was made,
 // landing exactly on its end value. Tweens made or killed inside callbacks are safe.
-// Node and component builders bind the tween to that object: it dies silently
-// when the object is destroyed.
+// Every tween is bound to an object (node and component builders to that
+// node or component, the others to the owner they are given): it dies
+// silently when that object is destroyed. A null owner binds to nothing.
 class TweenManager {
 public:
     explicit TweenManager(Runtime& runtime);
@@ -37,16 +38,17 @@ public:
 
     void advance(float dt, float unscaledDt);
 
-    // --- value tweens through a getter and a setter
-    Tween to(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-    Tween to(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
-    Tween to(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration);
-    Tween to(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+    // --- value tweens through a getter and a setter, bound to their owner
+    Tween to(const Object* owner, std::function<float()> get, std::function<void(float)> set, float end, float duration);
+    Tween to(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
+    Tween to(const Object* owner, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration);
+    Tween to(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
+             float duration);
     // A value from `from` to `to`, handed to `set` on every step.
-    Tween value(float from, float to, float duration, std::function<void(float)> set);
-    Tween value(Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> set);
-    Tween value(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set);
-    Tween value(Color from, Color to, float duration, std::function<void(Color)> set);
+    Tween value(const Object* owner, float from, float to, float duration, std::function<void(float)> set);
+    Tween value(const Object* owner, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> set);
+    Tween value(const Object* owner, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set);
+    Tween value(const Object* owner, Color from, Color to, float duration, std::function<void(Color)> set);
 
     // --- node transforms (world = position in the scene, local = relative to the parent)
     Tween move(Node& node, Vec3 worldEnd, float duration);
@@ -63,7 +65,8 @@ public:
     Tween fade(Tinted& tinted, float alpha, float duration);
     Tween fill(Fillable& fillable, float amount, float duration);
 
-    Sequence sequence();
+    // Also dies silently when a target of one of its tweens is destroyed.
+    Sequence sequence(const Object* owner);
 
     // --- control; each returns how many tweens it affected
     int kill(int id, bool complete = false);

@@ -83,8 +83,8 @@ engine::Tween BaseTweener::leg(const Channel<V>& channel, std::optional<V> from,
                                bool unscaled, float delay) {
     std::function<V()> get = channel.get;
     if (from) get = [v = *from] { return v; };
-    engine::Tween tween = engine::Runtime::get().tweens().to(std::move(get), channel.set, to, seconds);
-    tween.setTarget(channel.target).setUnscaled(unscaled).setDelay(delay);
+    engine::Tween tween = engine::Runtime::get().tweens().to(channel.target, std::move(get), channel.set, to, seconds);
+    tween.setUnscaled(unscaled).setDelay(delay);
     SetingTweener(tween);
     return tween;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -19,7 +21,7 @@ protected:
     float x = 0;
 
     Tween linear(float end, float duration) {
-        return tweens.to([this] { return x; }, [this](float v) { x = v; }, end, duration).setEase(Ease::Linear);
+        return tweens.to(nullptr, [this] { return x; }, [this](float v) { x = v; }, end, duration).setEase(Ease::Linear);
     }
     std::int64_t frame() const { return const_cast<Runtime&>(rt).time().frameCount(); }
 };
@@ -40,14 +42,14 @@ TEST_F(TweenTest, OneSecondLinearTweenLandsExactlyOnItsEndOnFrameSixty) {
 }
 
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
-    tweens.to([this] { return x; }, [this](float v) { x = v; }, 1, 1);
+    tweens.to(nullptr, [this] { return x; }, [this](float v) { x = v; }, 1, 1);
     rt.frames(30);
     EXPECT_NEAR(x, 0.75f, 1e-3f);
 }
 
 TEST_F(TweenTest, ValueTweenCallsItsSetterEveryStepAndEndsOnTheEndValue) {
     std::vector<float> seen;
-    tweens.value(4.0f, 1.0f, 1.0f, [&](float v) { seen.push_back(v); });
+    tweens.value(nullptr, 4.0f, 1.0f, 1.0f, [&](float v) { seen.push_back(v); });
     rt.frames(70);
     ASSERT_EQ(seen.size(), 60u);
     EXPECT_LT(seen.front(), 4.0f);
@@ -58,8 +60,8 @@ TEST_F(TweenTest, ValueTweenCallsItsSetterEveryStepAndEndsOnTheEndValue) {
 TEST_F(TweenTest, VectorAndColourValuesInterpolatePerChannel) {
     Vec2 v{0, 10};
     Color c = Color::black();
-    tweens.to([&] { return v; }, [&](Vec2 n) { v = n; }, Vec2{4, 0}, 1).setEase(Ease::Linear);
-    tweens.value(Color::black(), Color::rgb(0xFFFFFF, 0), 1, [&](Color n) { c = n; }).setEase(Ease::Linear);
+    tweens.to(nullptr, [&] { return v; }, [&](Vec2 n) { v = n; }, Vec2{4, 0}, 1).setEase(Ease::Linear);
+    tweens.value(nullptr, Color::black(), Color::rgb(0xFFFFFF, 0), 1, [&](Color n) { c = n; }).setEase(Ease::Linear);
     rt.frames(30);
     EXPECT_NEAR(v.x, 2, 1e-4f);
     EXPECT_NEAR(v.y, 5, 1e-4f);
@@ -159,7 +161,7 @@ TEST_F(TweenTest, HandlesToFinishedTweensAreInert) {
 TEST_F(TweenTest, UnscaledTweensIgnoreTimeScaleZero) {
     float y = 0;
     linear(1, 0.5f);
-    tweens.to([&] { return y; }, [&](float v) { y = v; }, 1, 0.5f).setUnscaled();
+    tweens.to(nullptr, [&] { return y; }, [&](float v) { y = v; }, 1, 0.5f).setUnscaled();
     rt.time().setTimeScale(0);
     rt.frames(30);
     EXPECT_EQ(y, 1.0f);
@@ -274,6 +276,45 @@ TEST_F(TweenTest, DestroyingTheTargetKillsTheTweenSilently) {
     rt.frames(60);
     EXPECT_EQ(calls, before + 1) << "the destroy frame still ran its step; nothing after";
     EXPECT_FALSE(t.isActive());
+    EXPECT_EQ(tweens.count(), 0u);
+}
+
+// The target is freed at the end of the frame it was destroyed in; a kill
+// before the next tween phase must not call back into it either.
+TEST_F(TweenTest, KillingATweenWhoseTargetIsGoneCallsNothing) {
+    const std::vector<std::pair<std::string, std::function<void(Tween&)>>> kills{
+        {"by id", [this](Tween&) { tweens.kill(7); }},
+        {"by id, completing", [this](Tween&) { tweens.kill(7, true); }},
+        {"by string id, completing", [this](Tween&) { tweens.kill("seven", true); }},
+        {"all, completing", [this](Tween&) { tweens.killAll(true); }},
+        {"through the handle", [](Tween& t) { t.complete(); }},
+    };
+    for (const auto& [how, kill] : kills) {
+        SCOPED_TRACE(how);
+        Node* node = Node::create("n");
+        int calls = 0;
+        const auto touch = [&calls, node] { calls += static_cast<int>(node->childCount()) + 1; };
+        Tween t = tweens.moveLocal(*node, {5, 0, 0}, 1).setId(7).setId("seven").onComplete(touch).onKill(touch);
+        rt.frames(2);
+        node->destroy();
+        rt.frames(1);
+        kill(t);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(tweens.count(), 0u);
+    }
+}
+
+TEST_F(TweenTest, ValueTweensDieSilentlyWithTheirOwner) {
+    Node* owner = Node::create("owner");
+    int calls = 0;
+    const auto touch = [&calls, owner] { calls += static_cast<int>(owner->childCount()) + 1; };
+    tweens.value(owner, 0.0f, 1.0f, 1, [touch](float) { touch(); }).onComplete(touch).onKill(touch);
+    tweens.to(owner, [this] { return x; }, [this, touch](float v) { x = v, touch(); }, 1, 1).onKill(touch);
+    rt.frames(10);
+    const int before = calls;
+    owner->destroy();
+    rt.frames(60);
+    EXPECT_EQ(calls, before + 2) << "the destroy frame still ran both steps; nothing after";
     EXPECT_EQ(tweens.count(), 0u);
 }
 
