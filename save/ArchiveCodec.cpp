@@ -534,7 +534,15 @@ void ArchiveCodec::encode(const Archive& archive, std::string& out) {
     Writer(out).write(archive);
 }
 
+std::string ArchiveCodec::tooLarge(std::uintmax_t bytes) {
+    return "the file is " + std::to_string(bytes) + " bytes, more than a save can be (" + std::to_string(kMaxBytes) + ")";
+}
+
 std::optional<Archive> ArchiveCodec::decode(std::string_view bytes, std::string& error) {
+    if (bytes.size() > kMaxBytes) {
+        error = tooLarge(bytes.size());
+        return std::nullopt;
+    }
     auto graph = NrbfReader::read(bytes, error);
     if (!graph) return std::nullopt;
     try {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ public:
     static void encode(const Archive& archive, std::string& out); // reuses out's buffer
     // The reason given for a valid stream whose root is some other class.
     static constexpr const char* kWrongRoot = "the root object is not an Archive";
+    // A save holds at most 40 lines and a few boosts, a few kilobytes; a file
+    // far larger is damaged, and reading it would take memory for nothing.
+    static constexpr std::size_t kMaxBytes = 1u << 20;
     // On failure returns nothing and sets `error` to the reason.
     static std::optional<Archive> decode(std::string_view bytes, std::string& error);
+    // The reason given for a file beyond kMaxBytes.
+    static std::string tooLarge(std::uintmax_t bytes);
 };

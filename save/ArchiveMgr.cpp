@@ -135,7 +135,12 @@ void ArchiveMgr::SaveArchive() {
     if (!source_) return; // no game scene yet
     source_->save(*curArchive);
     std::string error;
-    if (!BS.SerializeObject(*curArchive, archivePath(), error)) report("SaveSerializeObjectError:" + error);
+    if (BS.SerializeObject(*curArchive, archivePath(), error)) {
+        health_.succeeded();
+        return;
+    }
+    health_.failed(error);
+    report("SaveSerializeObjectError:" + error);
 }
 
 void ArchiveMgr::SaveEnginData(const std::vector<int>& counts) {

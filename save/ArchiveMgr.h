@@ -9,6 +9,7 @@
 #include "save/Archive.h"
 #include "save/ArchiveSource.h"
 #include "save/BinarySaver.h"
+#include "save/SaveHealth.h"
 
 // Keeps the player's progress: reads the save when created, survives scene
 // switches, and writes it on request and whenever the app pauses, resumes
@@ -51,6 +52,9 @@ public:
     // Local day "yyyyMMdd" on the game's wall clock.
     static std::string dayString(std::chrono::system_clock::time_point t);
 
+    // Whether the latest saves reached the disk (the play scene shows a notice while not).
+    const SaveHealth& saveHealth() const { return health_; }
+
     std::shared_ptr<Archive> curArchive;
     BinarySaver BS;
 
@@ -71,4 +75,5 @@ private:
     static inline ArchiveSource* source_ = nullptr;
     engine::Prefs& prefs_; // "EnginData" and the "LastSaveTimestamp" marker
     std::filesystem::path dataDir_;
+    SaveHealth health_;
 };

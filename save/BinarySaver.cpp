@@ -83,6 +83,12 @@ bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, 
 
 BinarySaver::ReadResult BinarySaver::DeserializeObject(const fs::path& path) const {
     ReadResult r;
+    // Checked before reading: the file is only read into memory when a save could be that large.
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec && size > ArchiveCodec::kMaxBytes) {
+        r.error = ArchiveCodec::tooLarge(size);
+        return r;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         r.error = failure("cannot open", path);

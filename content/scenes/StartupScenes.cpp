@@ -5,6 +5,7 @@
 #include "content/floor/FactoryFloor.h"
 #include "content/scenes/LoadErrorNotice.h"
 #include "content/scenes/PlaySceneSeams.h"
+#include "content/scenes/SaveFailureNotice.h"
 #include "content/screens/GameScreens.h"
 #include "core/GameController.h"
 #include "core/GameDataMgr.h"
@@ -130,6 +131,14 @@ void buildVideoWait(Node* canvas) {
     overlay->setActive(false);
 }
 
+// Hidden while saves work; it sits just under the top bar.
+void buildSaveNotice(Node* canvas) {
+    Image* strip = panel(canvas, "SaveNotice", {0, -330}, {980, 96}, Color::rgb(0xB03A2E, 0.9f), {0.5f, 1}, 48);
+    Text* line = label(&strip->node(), "Text", "", {0, 0}, {940, 80}, 34);
+    strip->node().setActive(false);
+    canvas->addComponent<SaveFailureNotice>(&strip->node(), line);
+}
+
 void buildPlay() {
     Node::create("GameController")->addComponent<GameController>();
     GameDataMgr* data = GameDataMgr::getInst();
@@ -145,7 +154,9 @@ void buildPlay() {
     MusicControl::create();
     buildFactoryFloor(nullptr);
     // The wait overlay goes over the screens' dialogs, which ask for it.
-    buildVideoWait(buildGameScreens(nullptr));
+    Node* screens = buildGameScreens(nullptr);
+    buildSaveNotice(screens);
+    buildVideoWait(screens);
     PlaySceneSeams::bindPlay({.floor = BeltScroll::getInst(), .screens = GameUIMgr::getInst()});
 }
 

@@ -13,6 +13,7 @@
 #include "platform/MusicControl.h"
 #include "tests/engine/storage/TempDataDir.h"
 #include "driver/Driver.h"
+#include "tests/support/UiQuery.h"
 
 namespace {
 
@@ -71,6 +72,28 @@ TEST_F(HostileStart, HugeOrWrongTypedValuesNeverFloodTheLog) {
     EXPECT_LT(longest, 1000u) << "an outside value is quoted, never copied whole";
     EXPECT_TRUE(log.contains(Log::Level::Error, "first-launch date"));
     EXPECT_TRUE(log.contains(Log::Level::Warning, "EnginData members unusable"));
+}
+
+// While saves fail the window says so, and the strip goes once a save works.
+TEST_F(HostileStart, AnUnwritableSaveShowsANoticeUntilSavingWorksAgain) {
+    toPlay();
+    engine::Runtime& rt = driver->runtime();
+    const std::string strip = "GameUIMgr/SaveNotice";
+    EXPECT_FALSE(support::shownAt(rt, strip));
+    fs::create_directory(data.path / "AAAA.tmp"); // the save's temporary file cannot be created
+    driver->pause();
+    driver->resume();
+    driver->frames(2);
+    EXPECT_TRUE(support::shownAt(rt, strip));
+    EXPECT_EQ(support::textAt(rt, strip + "/Text"), GameDataMgr::getInst()->getLanguageTxt(2103));
+    EXPECT_FALSE(GameDataMgr::getInst()->getLanguageTxt(2103).empty());
+
+    fs::remove(data.path / "AAAA.tmp");
+    driver->pause();
+    driver->resume();
+    driver->frames(2);
+    EXPECT_FALSE(support::shownAt(rt, strip));
+    EXPECT_TRUE(log.contains(Log::Level::Info, "saving works again"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "SaveSamples.h"
@@ -146,6 +147,8 @@ TEST_F(ArchiveMgrTest, FallsBackToTheBackupAndKeepsDamagedFiles) {
         {"main file of another class", wrongRoot, false, 5, {}, 1},
         {"both damaged", garbage, true, 1, {"SaveDeserializeObjectError:", "SaveArchiveError:LostSave"}, 2},
         {"main missing, backup damaged", std::nullopt, true, 1, {"SaveArchiveError:LostSave"}, 1},
+        // Refused by its size before it is read: memory is never spent on it.
+        {"main file too large", std::string(ArchiveCodec::kMaxBytes + 1, '\x06'), false, 5, {"SaveDeserializeObjectError:"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +235,24 @@ TEST_F(ArchiveMgrTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
     EXPECT_EQ(events[0].rfind("SaveSerializeObjectError:", 0), 0u) << events[0];
     fs::remove(file("AAAA.tmp"));
     EXPECT_EQ(launch().curArchive->level, 5);
+}
+
+TEST_F(ArchiveMgrTest, SavesThatCannotBeWrittenAreLoggedOnceAndTheRecoveryToo) {
+    savedOnce(5);
+    ArchiveMgr& mgr = launch();
+    fs::create_directory(file("AAAA.tmp")); // as good as a full disk: nothing can be written
+    game().level = 6;
+    log.clear();
+    for (int minute = 0; minute < 3; ++minute) mgr.SaveArchive();
+    EXPECT_TRUE(mgr.saveHealth().failing());
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& l) { return l.find("cannot be saved") != std::string::npos; }), 1);
+    EXPECT_EQ(events.size(), 3u) << "analytics hears of every failure";
+
+    fs::remove(file("AAAA.tmp"));
+    mgr.SaveArchive(); // the next save on the schedule
+    EXPECT_FALSE(mgr.saveHealth().failing());
+    EXPECT_TRUE(logged("saving works again after 3 failed save(s)"));
+    EXPECT_EQ(launch().curArchive->level, 6) << "nothing of the session was lost";
 }
 
 // Pause, resume and quit each save the archive and the rebirth counts, after
