@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Play.h"
 #include "app/Sim.h"
+#include "engine/backend/sdl/EmojiPainter.h"
 #include "engine/backend/sdl/FontMetrics.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +17,17 @@ int main(int argc, char** argv) {
         std::cerr << "beltworks: " << e.what() << "\n" << CommandLine::usage();
         return 2;
     }
-    // Labels fit their boxes with the window's fonts, in `sim` as in `play`.
+    // Labels fit their boxes with the window's fonts, and items are drawn from
+    // the emoji font, in `sim` as in `play`.
     engine::FontMetrics metrics;
+    engine::EmojiPainter emoji;
     engine::TextMetrics::install(&metrics);
+    engine::GlyphPainter::install(&emoji);
     struct Uninstall {
-        ~Uninstall() { engine::TextMetrics::install(nullptr); }
+        ~Uninstall() {
+            engine::TextMetrics::install(nullptr);
+            engine::GlyphPainter::install(nullptr);
+        }
     } uninstall;
     switch (command.mode) {
     case CommandLine::Mode::Play: return runPlay(command);

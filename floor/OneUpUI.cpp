@@ -17,7 +17,6 @@
 namespace {
 constexpr int kMoreMin = 3;   // fewer levels than this are not worth a second button
 constexpr int kMoreMax = 10;
-constexpr float kIconDrop = 40; // the value sinks into the offer's place while it is hidden
 constexpr int kMaxText = 1001;
 constexpr int kPerMinuteText = 2006;
 
@@ -39,8 +38,6 @@ void OneUpUI::initUI(int lineId, int level, BeltUpType axis, EngineUI* parent) {
         bound_ = true;
         if (upBtn) upBtn->onClick.addListener([this] { onUpClick(); });
         if (upBtnMore) upBtnMore->onClick.addListener([this] { onUpMoreClick(); });
-        if (auto* rect = outIcon ? outIcon->getComponent<engine::RectTransform>() : nullptr)
-            outIconOriPos = rect->anchoredPosition();
     }
     showMoreUpBtn(false);
     updateUI(lv, "");
@@ -128,16 +125,13 @@ void OneUpUI::updateUpMoreUI() {
 
 void OneUpUI::showMoreUpBtn(bool show) {
     if (!upBtnMore) return;
-    auto* icon = outIcon ? outIcon->getComponent<engine::RectTransform>() : nullptr;
+    // The value stays put: a column showing the offer stays in line with the others.
     if (show) {
         upBtnMore->node().setActive(true);
-        if (icon) icon->setAnchoredPosition(outIconOriPos);
         updateUpMoreUI();
         return;
     }
-    if (!upBtnMore->node().activeSelf()) return;
-    upBtnMore->node().setActive(false);
-    if (icon) icon->setAnchoredPosition(outIconOriPos - engine::Vec2{0, kIconDrop});
+    if (upBtnMore->node().activeSelf()) upBtnMore->node().setActive(false);
 }
 
 void OneUpUI::upGradeByAds() {

@@ -38,7 +38,6 @@ public:
     int lv = 1;
     int id = 0;
     bool canUpdate = false;
-    engine::Vec2 outIconOriPos;
 
     void initUI(int id, int lv, BeltUpType type, EngineUI* parentClass);
     void updateUI(int lv, const std::string& otherData = "");

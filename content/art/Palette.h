@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math/Color.h"
 
 // The game's colours: a warm, bright toy factory.
@@ -24,5 +27,16 @@ inline constexpr engine::Color card = engine::Color::rgb(0xFFFFFF);
 inline constexpr engine::Color ink = engine::Color::rgb(0x3B2F2F);
 inline constexpr engine::Color inkSoft = engine::Color::rgb(0x7A6A60);
 inline constexpr engine::Color veil = engine::Color(0, 0, 0, 0.5f);
+
+// Line n's own hue: twelve steps round the colour wheel at one lightness,
+// taken five steps at a time so neighbouring lines never look alike.
+inline engine::Color lineHue(int line) {
+    const float h = static_cast<float>(((line - 1) * 5) % 12) / 12.0f, s = 0.62f, l = 0.58f;
+    auto channel = [&](float n) {
+        const float k = std::fmod(n + h * 12, 12.0f), a = s * std::min(l, 1 - l);
+        return l - a * std::max(-1.0f, std::min({k - 3, 9 - k, 1.0f}));
+    };
+    return {channel(0), channel(8), channel(4), 1};
+}
 
 } // namespace Palette

@@ -105,4 +105,147 @@ std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h
     });
 }
 
+namespace {
+
+float boxDistance(float x, float y, float cx, float cy, float hw, float hh, float r) {
+    return roundedBoxDistance(x - cx + hw, y - cy + hh, 2 * hw, 2 * hh, std::min({r, hw, hh}));
+}
+
+float circleDistance(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+
+// Layers painted back to front: each is a shape (signed distance) and its grey.
+struct Layer {
+    float distance;
+    float shade;
+};
+
+Color over(const std::initializer_list<Layer>& layers, float alpha = 1) {
+    float shade = 0, cover = 0;
+    for (const Layer& l : layers) {
+        const float c = coverage(l.distance);
+        shade = shade * (1 - c) + l.shade * c;
+        cover = cover + c * (1 - cover);
+    }
+    return cover > 0 ? Color{shade / cover, shade / cover, shade / cover, cover * alpha} : Color::clear();
+}
+
+} // namespace
+
+std::shared_ptr<engine::Sprite> tread(const std::string& name, int w, int h, float pixelsPerUnit) {
+    const Color plate = Color::rgb(0x4A4E5A), rib = Color::rgb(0x6B7080), frame = Color::rgb(0x2F323A);
+    const float period = static_cast<float>(w) / 4; // whole ribs per tile, so it repeats cleanly
+    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+        const float v = y / h;
+        if (v < 0.14f) return Color::lerp(rib, Color::white(), 0.25f); // the lit top edge
+        if (v > 0.8f) return frame;
+        const float phase = std::fmod(x, period) / period;
+        const bool ribbed = phase > 0.1f && phase < 0.38f;
+        const Color c = ribbed ? rib : plate;
+        return Color::lerp(c, frame, (v - 0.14f) * 0.5f);
+    });
+}
+
+std::shared_ptr<engine::Sprite> gradient(const std::string& name, int w, int h, Color top, Color bottom,
+                                         float pixelsPerUnit) {
+    return paint(name, w, h, pixelsPerUnit, [&](float, float y) { return Color::lerp(top, bottom, y / h); });
+}
+
+std::shared_ptr<engine::Sprite> glow(const std::string& name, int diameter, float pixelsPerUnit) {
+    const float half = static_cast<float>(diameter) / 2;
+    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+        const float t = std::clamp(1 - std::hypot(x - half, y - half) / half, 0.0f, 1.0f);
+        return Color::white().withAlpha(t * t);
+    });
+}
+
+std::shared_ptr<engine::Sprite> machine(const std::string& name, int kind, int w, int h, float pixelsPerUnit) {
+    const float W = static_cast<float>(w), H = static_cast<float>(h), e = 4; // outline width
+    return paint(name, w, h, pixelsPerUnit, [&, kind](float x, float y) {
+        // The body fills the lower 62 %, the kind's top part sits above it.
+        const float bodyTop = H * 0.38f, cx = W / 2;
+        const float body = boxDistance(x, y, cx, (bodyTop + H) / 2, W * 0.46f, (H - bodyTop) / 2, 18);
+        float top = 1e9f;
+        switch (kind % 4) {
+        case 0: // hopper: a wide funnel
+            top = std::max(boxDistance(x, y, cx, bodyTop * 0.55f, W * 0.4f, bodyTop * 0.45f, 6),
+                           std::abs(x - cx) - (W * 0.18f + (bodyTop - y) * 0.55f));
+            break;
+        case 1: top = circleDistance(x, y, cx, bodyTop + 4, W * 0.3f); break; // dome
+        case 2: top = boxDistance(x, y, W * 0.28f, bodyTop * 0.5f + 4, W * 0.1f, bodyTop * 0.5f + 4, 4); break; // chimney
+        default: top = boxDistance(x, y, W * 0.62f, bodyTop * 0.6f, W * 0.26f, bodyTop * 0.55f, W * 0.2f); break; // tank
+        }
+        const float shape = std::min(body, top);
+        const float window = circleDistance(x, y, W * 0.34f, H * 0.66f, W * 0.12f);
+        const float stripe = boxDistance(x, y, cx, H * 0.9f, W * 0.42f, H * 0.035f, 3);
+        const float lamp = circleDistance(x, y, W * 0.72f, H * 0.6f, W * 0.05f);
+        const float lit = 1 - 0.15f * (y / H);
+        return over({{shape, 0.5f},
+                     {shape + e, lit},
+                     {stripe, 0.7f},
+                     {window + e * 0.75f, 0.35f},
+                     {window + e * 2.2f, 0.55f},
+                     {lamp, 1.0f}});
+    });
+}
+
+std::shared_ptr<engine::Sprite> alert(const std::string& name, int diameter, float pixelsPerUnit) {
+    const float d = static_cast<float>(diameter), c = d / 2;
+    const Color red = Color::rgb(0xF2545B);
+    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+        const float disc = circleDistance(x, y, c, c, c - 1);
+        const float bar = boxDistance(x, y, c, d * 0.4f, d * 0.07f, d * 0.2f, d * 0.07f);
+        const float dot = circleDistance(x, y, c, d * 0.75f, d * 0.08f);
+        const float rim = coverage(disc + d * 0.06f);
+        Color base = Color::lerp(Color::rgb(0x9E2A30), red, rim);
+        if (std::min(bar, dot) < 0) base = Color::lerp(base, Color::white(), coverage(std::min(bar, dot)));
+        return base.withAlpha(coverage(disc));
+    });
+}
+
+std::shared_ptr<engine::Sprite> padlock(const std::string& name, int size, float pixelsPerUnit) {
+    const float S = static_cast<float>(size), e = S * 0.06f;
+    return paint(name, size, size, pixelsPerUnit, [&](float x, float y) {
+        const float body = boxDistance(x, y, S / 2, S * 0.68f, S * 0.36f, S * 0.28f, S * 0.08f);
+        const float ring = std::max(std::abs(circleDistance(x, y, S / 2, S * 0.4f, S * 0.22f)) - S * 0.07f, y - S * 0.45f);
+        const float hole = std::min(circleDistance(x, y, S / 2, S * 0.64f, S * 0.07f),
+                                    boxDistance(x, y, S / 2, S * 0.76f, S * 0.03f, S * 0.1f, 2));
+        return over({{ring, 0.55f}, {body, 0.55f}, {body + e, 1.0f}, {hole, 0.45f}});
+    });
+}
+
+std::shared_ptr<engine::Sprite> boosterFace(const std::string& name, bool pressed, int diameter, float pixelsPerUnit) {
+    const float d = static_cast<float>(diameter), c = d / 2, lip = pressed ? d * 0.02f : d * 0.07f;
+    const Color face = pressed ? Color::rgb(0xD9730D) : Color::rgb(0xFF9F1C), edge = Color::rgb(0x8A4300);
+    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+        const float r = c - lip - 2;
+        const float base = circleDistance(x, y, c, c + lip * 0.5f, r);
+        const float top = circleDistance(x, y, c, c - lip * 0.5f, r);
+        const float shine = circleDistance(x, y, c - r * 0.25f, c - r * 0.35f, r * 0.35f);
+        Color col = edge;
+        if (top < -3) col = Color::lerp(face, Color::white(), 0.35f * coverage(shine + r * 0.15f));
+        return col.withAlpha(coverage(std::min(base, top)));
+    });
+}
+
+std::shared_ptr<engine::Sprite> medal(const std::string& name, int tier, int size, float pixelsPerUnit) {
+    static constexpr std::uint32_t metals[] = {0xCD7F32, 0xC9CED6, 0xFFC928};
+    const Color metal = Color::rgb(metals[std::clamp(tier, 1, 3) - 1]);
+    const float S = static_cast<float>(size), c = S / 2;
+    return paint(name, size, size, pixelsPerUnit, [&](float x, float y) {
+        const float disc = circleDistance(x, y, c, c, c - 2);
+        float star = 1e9f;
+        for (int k = 0; k < tier; ++k) {
+            const float sx = c + (static_cast<float>(k) - (tier - 1) / 2.0f) * S * 0.26f;
+            // Five points: the radius swells where the cosine of five times the angle peaks.
+            const float a = std::atan2(y - c, x - sx), r = std::hypot(x - sx, y - c);
+            const float rim = S * (0.07f + 0.06f * (0.5f + 0.5f * std::cos(5 * a + 1.5708f)));
+            star = std::min(star, r - rim);
+        }
+        Color col = Color::lerp(metal, Color::black(), 0.35f);
+        if (disc < -S * 0.07f) col = metal;
+        if (star < 0) col = Color::lerp(col, Color::white(), coverage(star));
+        return col.withAlpha(coverage(disc));
+    });
+}
+
 } // namespace ShapeArt

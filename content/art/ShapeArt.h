@@ -29,4 +29,26 @@ std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, in
 std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h, int radius, int blur,
                                            float pixelsPerUnit = 100);
 
+// A conveyor tread tile that repeats along x: plates with raised ribs, a lit
+// top edge and a dark underside.
+std::shared_ptr<engine::Sprite> tread(const std::string& name, int w, int h, float pixelsPerUnit = 100);
+// A vertical gradient, top colour to bottom colour.
+std::shared_ptr<engine::Sprite> gradient(const std::string& name, int w, int h, engine::Color top, engine::Color bottom,
+                                         float pixelsPerUnit = 100);
+// A soft round glow, opaque in the middle and fading to nothing at the rim.
+std::shared_ptr<engine::Sprite> glow(const std::string& name, int diameter, float pixelsPerUnit = 100);
+// A factory machine in white and greys, to be tinted: four kinds (hopper,
+// dome, chimney, tank) so neighbouring lines differ in shape, not only hue.
+std::shared_ptr<engine::Sprite> machine(const std::string& name, int kind, int w, int h, float pixelsPerUnit = 100);
+// A round red alert badge with a white exclamation mark.
+std::shared_ptr<engine::Sprite> alert(const std::string& name, int diameter, float pixelsPerUnit = 100);
+// A padlock in white and greys, to be tinted.
+std::shared_ptr<engine::Sprite> padlock(const std::string& name, int size, float pixelsPerUnit = 100);
+
+// The booster's round face, orange on a dark lip; pressed it sinks onto the lip and darkens.
+std::shared_ptr<engine::Sprite> boosterFace(const std::string& name, bool pressed, int diameter,
+                                            float pixelsPerUnit = 100);
+// A medal for a line's resets: bronze, silver, gold for tiers 1, 2, 3, with that many stars.
+std::shared_ptr<engine::Sprite> medal(const std::string& name, int tier, int size, float pixelsPerUnit = 100);
+
 } // namespace ShapeArt

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "content/art/ItemArt.h"
+#include "content/art/Palette.h"
 #include "content/art/ShapeArt.h"
 #include "content/art/UiParts.h"
+#include "content/floor/LockedLook.h"
+#include "content/screens/ScreenArt.h"
 #include "core/GameDataMgr.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
@@ -23,12 +27,10 @@ using UiParts::panel;
 
 namespace {
 
-const Color kCard = Color::rgb(0x2C3E50, 0.92f);
-const Color kButton = Color::rgb(0xF7F9F9);
-const Color kMoreButton = Color::rgb(0xF5B041);
-const Color kGreen = Color::rgb(0x52BE80);
-const Color kVideo = Color::rgb(0xF5B041);
-const Color kMist = Color::rgb(0xBFC9CA);
+const Color kPlate = Color::rgb(0x2F323A, 0.9f); // the locked line's plate, over its shadow
+const Color kButton = Palette::card;
+// The upgrades' icons: profit, production, belt speed.
+const char* const kGroupIcons[] = {"\U0001FA99", "\U0001F3ED", "\u23E9"};
 
 std::string text(int id) {
     const GameDataMgr* data = GameDataMgr::getInst();
@@ -36,7 +38,7 @@ std::string text(int id) {
 }
 
 Button* button(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color) {
-    return panel(parent, name, pos, size, color, {0.5f, 0.5f}, static_cast<int>(size.y / 2))->node().addComponent<Button>();
+    return UiParts::pressable(parent, name, pos, size, color);
 }
 
 Image* icon(Node* parent, const char* name, const std::shared_ptr<Sprite>& art, Vec2 pos, float size, Color color) {
@@ -48,42 +50,76 @@ Image* icon(Node* parent, const char* name, const std::shared_ptr<Sprite>& art, 
     return image;
 }
 
+// Where a locked line's plate sits on the line's panel: over the line's own belts.
+constexpr Vec2 kPlateAt{-100, 180};
+constexpr float kLockShift = -100; // built this far left: the line moves its lock plate 100 units right
+
+const std::shared_ptr<Sprite>& padlock() {
+    static const auto art = ShapeArt::padlock("panelPadlock", 96);
+    return art;
+}
+
 const std::shared_ptr<Sprite>& disc() {
     static const auto art = ShapeArt::disc("panelDisc", 96);
     return art;
 }
 const std::shared_ptr<Sprite>& arrow() {
-    static const auto art = ShapeArt::roundedRect("panelArrow", 40, 40, 8);
+    static const auto art = ScreenArt::arrowUp("panelArrow", 64);
+    return art;
+}
+const std::shared_ptr<Sprite>& play() {
+    static const auto art = ScreenArt::play("panelPlay", 64);
+    return art;
+}
+const std::shared_ptr<Sprite>& bar() {
+    static const auto art = ShapeArt::roundedRect("panelBar", 40, 40, 8);
     return art;
 }
 
+// An emoji icon, or a tinted disc where the font cannot paint it.
+Image* emojiIcon(Node* parent, const char* name, const char* emoji, Vec2 pos, float size, Color fallback) {
+    const ItemArt::Look look = ItemArt::icon(emoji, disc());
+    return icon(parent, name, look.sprite, pos, size, look.fromFont ? Color::white() : fallback);
+}
+
 // One upgrade group, 290 wide: caption, value, multi-purchase offer, buy button.
+// The value keeps its place whether the offer shows or not, so the three
+// columns stay in line.
 OneUpUI* group(Node* parent, const char* name, BeltUpType type, float x, Color tint) {
     Node* n = Node::create(name, parent);
     UiParts::place(n, {x, -40}, {290, 250});
     auto* g = n->addComponent<OneUpUI>();
     g->type = type;
-    label(n, "title", text(2000 + static_cast<int>(type)), {0, 90}, {290, 44}, 30)->setColor(kMist);
-    g->outIcon = &icon(n, "outIcon", disc(), {-95, 45}, 40, tint)->node();
-    g->outTxt = label(g->outIcon, "outTxt", "", {135, 0}, {220, 50}, 38);
+    Text* title = label(n, "title", text(2000 + static_cast<int>(type)), {0, 82}, {290, 40}, 28);
+    title->setColor(Palette::inkSoft);
+    title->setBold(true);
+    g->outIcon = &emojiIcon(n, "outIcon", kGroupIcons[static_cast<int>(type)], {-100, 40}, 56, tint)->node();
+    g->outTxt = label(g->outIcon, "outTxt", "", {135, 0}, {200, 48}, 38);
+    g->outTxt->setColor(Palette::ink);
     g->outTxt->setBold(true);
+    g->outTxt->setWrap(false);
 
-    g->upBtnMore = button(n, "upBtnMore", {0, -10}, {270, 56}, kMoreButton);
-    g->priceMoreTxt = label(&g->upBtnMore->node(), "priceMoreTxt", "", {-30, 0}, {190, 50}, 30);
-    label(&g->upBtnMore->node(), "times", "\xC3\x97", {78, 0}, {30, 50}, 30);
-    g->priceMoreNumTxt = label(&g->upBtnMore->node(), "priceMoreNumTxt", "", {105, 0}, {50, 50}, 30);
+    g->upBtnMore = button(n, "upBtnMore", {0, -2}, {270, 46}, Palette::video);
+    g->priceMoreTxt = label(&g->upBtnMore->node(), "priceMoreTxt", "", {-30, 0}, {180, 44}, 30);
+    g->priceMoreTxt->setBold(true);
+    g->priceMoreTxt->setWrap(false);
+    label(&g->upBtnMore->node(), "times", "\xC3\x97", {75, 0}, {30, 46}, 30)->setBold(true);
+    g->priceMoreNumTxt = label(&g->upBtnMore->node(), "priceMoreNumTxt", "", {103, 0}, {48, 46}, 30);
+    g->priceMoreNumTxt->setBold(true);
 
-    g->upBtn = button(n, "upBtn", {0, -85}, {270, 76}, kButton);
-    g->upIconImg = icon(&g->upBtn->node(), "upIconImg", arrow(), {-100, 0}, 40, kGreen);
-    g->priceTxt = label(&g->upBtn->node(), "priceTxt", "", {25, 0}, {210, 60}, 36);
+    g->upBtn = button(n, "upBtn", {0, -66}, {270, 76}, kButton);
+    g->upIconImg = icon(&g->upBtn->node(), "upIconImg", arrow(), {-100, 2}, 44, Palette::buy);
+    g->priceTxt = label(&g->upBtn->node(), "priceTxt", "", {22, 2}, {196, 60}, 38);
     g->priceTxt->setBold(true);
+    g->priceTxt->setWrap(false);
     return g;
 }
 
 Button* extraButton(Node* parent, const char* name, Vec2 pos, int textId) {
-    Button* b = button(parent, name, pos, {190, 80}, kButton);
-    icon(&b->node(), "icon", arrow(), {-65, 0}, 36, kVideo);
-    label(&b->node(), "Text", text(textId), {20, 0}, {140, 60}, 30)->setBold(true);
+    Button* b = button(parent, name, pos, {200, 84}, kButton);
+    icon(&b->node(), "icon", play(), {-70, 2}, 36, Palette::video);
+    Text* caption = label(&b->node(), "Text", text(textId), {18, 2}, {140, 70}, 30);
+    caption->setBold(true);
     return b;
 }
 
@@ -103,64 +139,81 @@ AnimationClip bob(std::string name, float length, float amount) {
 void booster(Node* panelNode) {
     Node* b = Node::create("Booster", panelNode);
     UiParts::place(b, {470, 0}, {200, 200});
-    Node* schedule = &icon(b, "Schedule", disc(), {0, 0}, 190, Color::rgb(0x17202A))->node();
+    icon(b, "Rim", disc(), {0, -4}, 198, Palette::frame.withAlpha(0.5f));
+    Node* schedule = &icon(b, "Schedule", disc(), {0, 0}, 190, Palette::frame)->node();
     // The charging band, 245..340 degrees of the needle: a short arc of marks.
     for (int k = 0; k < 6; ++k) {
         const float deg = 245 + 19 * static_cast<float>(k);
         const float rad = (deg + 90) * 3.14159265f / 180;
         const std::string name = "band" + std::to_string(k + 1);
-        icon(schedule, name.c_str(), disc(), {78 * std::cos(rad), 78 * std::sin(rad)}, 16, kGreen);
+        icon(schedule, name.c_str(), disc(), {78 * std::cos(rad), 78 * std::sin(rad)}, 16, Palette::buy);
     }
-    Image* needle = icon(schedule, "Needle", arrow(), {0, 0}, 10, Color::rgb(0xE74C3C));
+    Image* needle = icon(schedule, "Needle", bar(), {0, 0}, 10, Palette::badge);
     needle->node().getComponent<RectTransform>()->setPivot({0.5f, 0});
     needle->node().getComponent<RectTransform>()->setSizeDelta({8, 80});
 
-    Node* energy = &panel(b, "Energy", {0, -112}, {180, 18}, Color::rgb(0x17202A), {0.5f, 0.5f}, 9)->node();
-    Image* bar = icon(energy, "Image", arrow(), {0, 0}, 10, kVideo);
-    bar->node().getComponent<RectTransform>()->setSizeDelta({176, 14});
-    bar->setType(Image::Type::Filled);
-    bar->setFillAmount(0);
+    Node* energy = &panel(b, "Energy", {0, -114}, {180, 22}, Palette::frame, {0.5f, 0.5f}, 11)->node();
+    Image* fill = icon(energy, "Image", bar(), {0, 0}, 10, Palette::video);
+    fill->node().getComponent<RectTransform>()->setSizeDelta({174, 16});
+    fill->setType(Image::Type::Filled);
+    fill->setFillAmount(0);
 
-    Button* press = button(b, "BoosterButton", {0, 0}, {110, 110}, Color::rgb(0xE67E22));
-    icon(&press->node(), "Icon", disc(), {0, 0}, 60, Color::rgb(0xFDEBD0));
-    icon(&press->node(), "Image", arrow(), {40, 40}, 40, kVideo);
+    // The face is "Icon": the panel swaps its sprite for the pressed one while held.
+    Button* press = button(b, "BoosterButton", {0, 0}, {130, 130}, Color::clear());
+    Image* face = icon(&press->node(), "Icon", ShapeArt::boosterFace("boosterUp", false, 128), {0, 0}, 130, Color::white());
+    emojiIcon(&face->node(), "Rocket", "\U0001F680", {0, 4}, 66, Color::rgb(0xFDEBD0));
+    Node* marker = &panel(&press->node(), "Image", {42, 42}, {48, 48}, Palette::video, {0.5f, 0.5f}, 24)->node();
+    icon(marker, "play", play(), {2, 0}, 26, Color::white());
 
     Node* guide = Node::create("Guide", b);
     UiParts::place(guide, {0, 0}, {200, 200});
-    Image* finger = icon(guide, "Finger", disc(), {30, -30}, 50, Color::white().withAlpha(0.8f));
+    Image* finger = emojiIcon(guide, "Finger", "\U0001F446", {30, -50}, 80, Color::white().withAlpha(0.8f));
     auto* ani = finger->node().addComponent<Animator>();
     ani->addClip(bob("Finger", 0.8f, 0.25f));
     ani->addClip(bob("Finger1", 1.6f, 0.1f));
-    auto* descript = label(guide, "Descript", text(2004), {-300, 60}, {420, 80}, 28);
-    descript->setColor(Color::rgb(0xFDEBD0));
+    UiParts::card(guide, "Tip", {-330, 70}, {440, 96}, Palette::card, {0.5f, 0.5f}, 24);
+    auto* descript = label(guide, "Descript", text(2004), {-330, 70}, {410, 84}, 30);
+    descript->setColor(Palette::ink);
 }
 
 Node* lockLayout(Node* parent) {
-    Node* n = &panel(parent, "lock", {-150, -40}, {900, 150}, kCard, {0.5f, 0.5f}, 30)->node();
-    label(n, "Text", "LV", {0, 0}, {600, 80}, 56)->setColor(kMist);
+    // Centred on the locked line itself, so it never reads as its neighbour's.
+    Node* n = &panel(parent, "lock", {kPlateAt.x + kLockShift, kPlateAt.y}, {520, 150}, kPlate, {0.5f, 0.5f}, 40)->node();
+    icon(n, "Padlock", padlock(), {-170, 4}, 100, Palette::gold);
+    Text* level = label(n, "Text", "LV", {60, 0}, {340, 100}, 60);
+    level->setColor(Palette::card);
+    level->setBold(true);
+    n->addComponent<LockedLook>();
     return n;
 }
 
 Node* canLockLayout(Node* parent) {
-    Node* n = &panel(parent, "canLock", {-150, -40}, {900, 220}, kCard, {0.5f, 0.5f}, 30)->node();
-    Button* money = button(n, "moneyBtn", {-220, 0}, {380, 100}, kGreen);
-    icon(&money->node(), "icon", arrow(), {-150, 0}, 40, Color::white());
-    label(&money->node(), "Text", "", {25, 0}, {300, 70}, 34)->setBold(true);
-    Button* ads = button(n, "adsBtn", {230, -40}, {300, 90}, kVideo);
-    icon(&ads->node(), "icon", arrow(), {-110, 0}, 40, Color::white());
-    icon(&ads->node(), "adsIcon", disc(), {120, 0}, 36, Color::white());
-    label(&ads->node(), "Text", "0/1", {0, 0}, {160, 60}, 36)->setBold(true);
-    label(n, "unlock1", "", {230, 70}, {400, 40}, 28)->setColor(kMist);
-    label(n, "unlock2", "", {230, 30}, {400, 40}, 26);
+    // In the line's panel area, where its upgrades will be; the guide's hand knows this place.
+    Node* n = &UiParts::card(parent, "canLock", {-150, -40}, {940, 230}, Palette::card, {0.5f, 0.5f}, 36)->node();
+    Button* money = button(n, "moneyBtn", {-220, 0}, {400, 110}, Palette::buy);
+    icon(&money->node(), "icon", padlock(), {-160, 4}, 56, Color::white());
+    label(&money->node(), "Text", "", {30, 4}, {320, 84}, 34)->setBold(true);
+    Button* ads = button(n, "adsBtn", {235, -50}, {320, 96}, Palette::video);
+    icon(&ads->node(), "icon", play(), {-115, 2}, 40, Color::white());
+    icon(&ads->node(), "adsIcon", padlock(), {115, 2}, 44, Color::white());
+    label(&ads->node(), "Text", "0/1", {0, 2}, {150, 70}, 36)->setBold(true);
+    Text* note = label(n, "unlock1", "", {235, 62}, {420, 40}, 28);
+    note->setColor(Palette::inkSoft);
+    label(n, "unlock2", "", {235, 22}, {420, 40}, 26)->setColor(Palette::ink);
+    n->addComponent<LockedLook>();
     n->addComponent<BeltUnLockUI>();
     return n;
 }
 
 Node* newBeltBanner(Node* parent) {
-    Node* n = &panel(parent, "openNewBeltEffect", {0, 200}, {800, 260}, kCard, {0.5f, 0.5f}, 40)->node();
+    // Just under the top bar, clear of the dialogs' cards.
+    Node* n = &UiParts::card(parent, "openNewBeltEffect", {0, -380}, {760, 170}, Palette::card, {0.5f, 1}, 40)->node();
+    if (Node* shadow = parent->find("openNewBeltEffectShadow")) shadow->setParent(n);
     auto* effect = n->addComponent<OpenNewBeltEffectUI>();
-    effect->creamImg = icon(n, "creamImg", disc(), {-270, 0}, 160, Color::white());
-    label(n, "Text", text(2005), {90, 0}, {520, 100}, 46)->setBold(true);
+    effect->creamImg = icon(n, "creamImg", disc(), {-280, 0}, 140, Color::white());
+    Text* headline = label(n, "Text", text(2005), {80, 0}, {540, 110}, 46);
+    headline->setBold(true);
+    headline->setColor(Palette::ink);
     effect->ani = n->addComponent<Animator>();
     AnimationClip pop = bob(OpenNewBeltEffectUI::kClip, 0.6f, 0.06f);
     effect->ani->addClip(std::move(pop));
@@ -182,7 +235,7 @@ void buildLinePanel(Node* panelNode) {
     ui->adsUpBtn = extraButton(upBtnTr, "adsUpBtn", ui->buttonPos1, 44);
     ui->resetButton = extraButton(upBtnTr, "resetButton", ui->buttonPos1, 47);
     ui->resetText = ui->resetButton->node().find("Text")->getComponent<Text>();
-    ui->resetLevelImage = icon(upBtnTr, "resetLevelImage", disc(), {235, -105}, 44, kVideo);
+    ui->resetLevelImage = icon(upBtnTr, "resetLevelImage", disc(), {235, -105}, 56, Color::white());
     ui->resetLevelImage->node().setActive(false);
     upBtnTr->setActive(false);
     booster(panelNode);

@@ -250,6 +250,10 @@ Node* buildGameScreens(Node* sceneRoot) {
     mgr->uILevelUpPanel = levelUp;
     mgr->guide = buildGuide(rt.resources(), ui);
     registerPanelPrefabs(rt.resources());
+    // The booster's face, up and held, and a line's reset medals by count.
+    mgr->boosterSprite = {ShapeArt::boosterFace("boosterUp", false, 128), ShapeArt::boosterFace("boosterDown", true, 128)};
+    mgr->resetLevelSprite = {ShapeArt::medal("resetMedal1", 1, 96), ShapeArt::medal("resetMedal2", 2, 96),
+                             ShapeArt::medal("resetMedal3", 3, 96)};
     mgr->openNewBeltEffectPre = kNewBeltEffectPath;
     return ui;
 }

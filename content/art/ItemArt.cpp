@@ -1,0 +1,150 @@
+#include "content/art/ItemArt.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "content/art/ItemStories.h"
+#include "content/art/ShapeArt.h"
+#include "engine/render/GlyphPainter.h"
+#include "engine/resources/Resources.h"
+
+using namespace engine;
+
+namespace ItemArt {
+
+namespace {
+
+constexpr int kCell = kGlyphSize + 16; // room for the shadow below and the blur
+constexpr int kColumns = 10;
+constexpr int kShadowDrop = 6;
+constexpr int kBlur = 4;
+
+std::string itemName(int id, bool product) { return "emoji" + std::to_string(id) + (product ? "_2" : "_1"); }
+
+// Alpha of the glyph blurred by a box of 2 * kBlur + 1 pixels, both ways.
+std::vector<float> blurredAlpha(const Texture& glyph) {
+    const int n = glyph.width;
+    std::vector<float> a(static_cast<std::size_t>(n) * n), tmp(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = glyph.rgba[i * 4 + 3] / 255.0f;
+    auto pass = [n](const std::vector<float>& in, std::vector<float>& out, bool horizontal) {
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float sum = 0;
+                for (int d = -kBlur; d <= kBlur; ++d) {
+                    const int sx = horizontal ? x + d : x, sy = horizontal ? y : y + d;
+                    if (sx >= 0 && sx < n && sy >= 0 && sy < n) sum += in[static_cast<std::size_t>(sy) * n + sx];
+                }
+                out[static_cast<std::size_t>(y) * n + x] = sum / (2 * kBlur + 1);
+            }
+    };
+    pass(a, tmp, true);
+    pass(tmp, a, false);
+    return a;
+}
+
+// The glyph over its shadow, into cell (cx, cy) of the atlas.
+void drawCell(Texture& atlas, const Texture& glyph, int cx, int cy) {
+    const int n = glyph.width, ox = cx * kCell + (kCell - n) / 2, oy = cy * kCell + (kCell - n) / 2 - kShadowDrop / 2;
+    const std::vector<float> shadow = blurredAlpha(glyph);
+    for (int y = 0; y < n + kShadowDrop; ++y)
+        for (int x = 0; x < n; ++x) {
+            std::uint8_t* d = &atlas.rgba[(static_cast<std::size_t>(oy + y) * atlas.width + ox + x) * 4];
+            const float sa = y >= kShadowDrop ? 0.35f * shadow[static_cast<std::size_t>(y - kShadowDrop) * n + x] : 0;
+            float r = 0, g = 0, b = 0, a = sa;
+            if (y < n) {
+                const std::uint8_t* s = &glyph.rgba[(static_cast<std::size_t>(y) * n + x) * 4];
+                const float ga = s[3] / 255.0f, keep = a * (1 - ga);
+                a = ga + keep;
+                if (a > 0) r = s[0] * ga / a, g = s[1] * ga / a, b = s[2] * ga / a;
+            }
+            d[0] = static_cast<std::uint8_t>(r), d[1] = static_cast<std::uint8_t>(g), d[2] = static_cast<std::uint8_t>(b);
+            d[3] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255 + 0.5f);
+        }
+}
+
+struct Atlas {
+    std::map<std::string, std::shared_ptr<Sprite>> sprites;
+};
+
+const Atlas& atlas() {
+    static const Atlas built = [] {
+        Atlas out;
+        GlyphPainter* painter = GlyphPainter::installed();
+        if (!painter) return out;
+        std::vector<std::pair<std::string, const char*>> wanted;
+        for (int id = 1; id <= ItemStories::kLines; ++id) {
+            wanted.emplace_back(itemName(id, false), ItemStories::lines[id - 1].raw);
+            wanted.emplace_back(itemName(id, true), ItemStories::lines[id - 1].product);
+        }
+        for (int k = 1; k <= ItemStories::kEventItems; ++k)
+            wanted.emplace_back("buff" + std::to_string(k), ItemStories::eventItems[k - 1]);
+        wanted.emplace_back("buff_gift", ItemStories::gift);
+
+        const int rows = (static_cast<int>(wanted.size()) + kColumns - 1) / kColumns;
+        auto texture = Texture::create(kAtlas, kColumns * kCell, rows * kCell);
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            const auto glyph = painter->paint(wanted[i].second, kGlyphSize);
+            if (!glyph) continue;
+            const int cx = static_cast<int>(i) % kColumns, cy = static_cast<int>(i) / kColumns;
+            drawCell(*texture, *glyph, cx, cy);
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = wanted[i].first;
+            sprite->texture = texture;
+            sprite->rect = {static_cast<float>(cx * kCell), static_cast<float>(cy * kCell), kCell, kCell};
+            sprite->pixelsPerUnit = 100;
+            out.sprites[wanted[i].first] = sprite;
+        }
+        return out;
+    }();
+    return built;
+}
+
+Look lookup(const std::string& name, const std::shared_ptr<Sprite>& fallback) {
+    const auto& sprites = atlas().sprites;
+    if (auto it = sprites.find(name); it != sprites.end()) return {it->second, true};
+    return {fallback, false};
+}
+
+} // namespace
+
+Look item(int id, bool product) {
+    static const auto box = ShapeArt::roundedRect("itemBox", 100, 100, 16);
+    static const auto disc = ShapeArt::disc("itemDisc", 100);
+    return lookup(itemName(id, product), product ? disc : box);
+}
+
+Look eventItem(int k) {
+    static const auto diamond = ShapeArt::roundedRect("itemDiamond", 60, 60, 12);
+    return lookup("buff" + std::to_string(k), diamond);
+}
+
+Look gift() {
+    static const auto diamond = ShapeArt::roundedRect("itemGift", 60, 60, 12);
+    return lookup("buff_gift", diamond);
+}
+
+Look icon(const std::string& utf8, const std::shared_ptr<Sprite>& fallback) {
+    static std::map<std::string, std::shared_ptr<Sprite>> painted;
+    auto [it, added] = painted.try_emplace(utf8);
+    if (added)
+        if (GlyphPainter* painter = GlyphPainter::installed())
+            if (const auto glyph = painter->paint(utf8, kGlyphSize)) {
+                auto texture = Texture::create("icon:" + utf8, kCell, kCell);
+                drawCell(*texture, *glyph, 0, 0);
+                auto sprite = std::make_shared<Sprite>();
+                sprite->name = "icon:" + utf8;
+                sprite->texture = texture;
+                sprite->rect = {0, 0, kCell, kCell};
+                it->second = sprite;
+            }
+    return it->second ? Look{it->second, true} : Look{fallback, false};
+}
+
+void registerAtlas(Resources& resources) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const auto& [name, sprite] : atlas().sprites) sprites.push_back(sprite);
+    if (!sprites.empty()) resources.registerAtlas(kAtlas, std::move(sprites));
+}
+
+} // namespace ItemArt

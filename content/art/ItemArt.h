@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Resources;
+}
+
+// The items' pictures: every emoji of the item table painted once at 128 px
+// with a soft shadow into one atlas, registered as "emojiTexGroup" under the
+// items' own names ("emoji3_1", "buff2", "buff_gift"). Without a glyph
+// painter (tests) or a glyph the font lacks, a tinted shape stands in.
+namespace ItemArt {
+
+inline constexpr const char* kAtlas = "emojiTexGroup";
+inline constexpr int kGlyphSize = 128;
+
+struct Look {
+    std::shared_ptr<engine::Sprite> sprite;
+    bool fromFont = false; // false: a white shape, to be tinted
+};
+
+// id 1..45; product false for the raw item.
+Look item(int id, bool product);
+// k 1..5
+Look eventItem(int k);
+Look gift();
+void registerAtlas(engine::Resources& resources);
+// Any emoji as an icon, painted once per process (with its shadow); the
+// fallback, tinted by the caller, when it cannot be painted.
+Look icon(const std::string& utf8, const std::shared_ptr<engine::Sprite>& fallback);
+
+} // namespace ItemArt

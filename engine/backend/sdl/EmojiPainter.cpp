@@ -1,0 +1,56 @@
+#include "engine/backend/sdl/EmojiPainter.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr int kStrikeSize = 109; // the font's only bitmap size
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+} // namespace
+
+EmojiPainter::EmojiPainter() {
+    if (TTF_Init() != 0) {
+        Log::warn(std::string("emoji art falls back to shapes: SDL_ttf failed to start: ") + TTF_GetError());
+        return;
+    }
+    ttfReady_ = true;
+    font_ = TTF_OpenFont(kFontPath, kStrikeSize);
+    if (!font_) Log::warn(std::string("emoji art falls back to shapes: cannot open ") + kFontPath + ": " + TTF_GetError());
+}
+
+EmojiPainter::~EmojiPainter() {
+    if (font_) TTF_CloseFont(font_);
+    if (ttfReady_) TTF_Quit();
+}
+
+std::shared_ptr<Texture> EmojiPainter::paint(const std::string& utf8, int size) {
+    if (!font_ || size <= 0) return nullptr;
+    SurfacePtr glyph(TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255}), SDL_FreeSurface);
+    if (!glyph) return nullptr;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(glyph.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+    if (!rgba) return nullptr;
+    // Fit the glyph's box into the square, keeping its proportions.
+    const float scale = static_cast<float>(size) / static_cast<float>(std::max(rgba->w, rgba->h));
+    const int w = std::max(1, static_cast<int>(rgba->w * scale)), h = std::max(1, static_cast<int>(rgba->h * scale));
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888), SDL_FreeSurface);
+    if (!scaled) return nullptr;
+    SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(rgba.get(), nullptr, scaled.get(), nullptr);
+
+    auto texture = Texture::create("emoji:" + utf8, size, size);
+    bool inked = false;
+    const int left = (size - w) / 2, top = (size - h) / 2;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(scaled->pixels) + y * scaled->pitch;
+        std::copy(row, row + w * 4, &texture->rgba[(static_cast<std::size_t>(top + y) * size + left) * 4]);
+        for (int x = 0; x < w && !inked; ++x) inked = row[x * 4 + 3] > 0;
+    }
+    return inked ? texture : nullptr;
+}
+
+} // namespace engine
