@@ -67,6 +67,10 @@ public:
     // Line `id` works; the top working line is the floor's newest.
     void setMaxUnlockEngineID(int id) { maxUnlockEngineID = id; }
     void markOldPlayer() { isNewPlayer = false; }
+    // The tutorial reached step `index`.
+    void setGuideIndex(int index) { guideIndex = index; }
+    // A modal dialog takes the touches from the floor while it is shown.
+    void setCanControl(bool can) { canControl = can; }
     void agreeSecret() { secretAgree = true; }
     // The offline earnings were offered; the absence is used up.
     void clearOffLineSecond() { offLineSecond = offLineBuffSecond = 0; }

@@ -176,10 +176,10 @@ std::shared_ptr<const engine::Sprite> GameUIMgr::getResetLevelSprite(std::size_t
 
 void GameUIMgr::dialogShown() {
     if (guide) guide->showHide(false);
-    if (GameMgr* game = GameMgr::getInst()) game->canControl = false;
+    if (GameMgr* game = GameMgr::getInst()) game->setCanControl(false);
 }
 
 void GameUIMgr::dialogHidden() {
     if (guide) guide->showHide(true);
-    if (GameMgr* game = GameMgr::getInst()) game->canControl = true;
+    if (GameMgr* game = GameMgr::getInst()) game->setCanControl(true);
 }

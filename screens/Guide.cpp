@@ -64,7 +64,7 @@ bool Guide::placeHand(const Step& s, Node* parentTR) {
 void Guide::removeGuide() {
     isGuide = false;
     if (!guideClone) return;
-    if (GameMgr* game = GameMgr::getInst()) game->guideIndex = curIndex;
+    if (GameMgr* game = GameMgr::getInst()) game->setGuideIndex(curIndex);
     guideClone->destroy();
     guideClone = nullptr;
 }
