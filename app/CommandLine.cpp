@@ -19,9 +19,9 @@ double positiveNumber(const std::string& flag, const std::string& text) {
 
 const char* CommandLine::usage() {
     return "usage:\n"
-           "  beltworks play [--data-dir D] [--seed N] [--demo] [--ads never|instant]\n"
+           "  beltworks play [--data-dir D] [--seed N] [--demo] [--ads never|instant] [--eu yes|no]\n"
            "                 [--script FILE] [--screenshot FILE --quit-after SECONDS]\n"
-           "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant]\n"
+           "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant] [--eu yes|no]\n"
            "                 [--seconds S | --frames N] [--script FILE]\n"
            "                 [--dump-ui] [--dump-state]\n";
 }
@@ -47,6 +47,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.ads = value();
             if (*c.ads != "never" && *c.ads != "instant")
                 throw std::invalid_argument("--ads takes never or instant, not '" + *c.ads + "'");
+        }
+        else if (flag == "--eu") {
+            const std::string& answer = value();
+            if (answer != "yes" && answer != "no")
+                throw std::invalid_argument("--eu takes yes or no, not '" + answer + "'");
+            c.eu = answer == "yes";
         }
         else if (play && flag == "--screenshot") c.screenshot = value();
         else if (play && flag == "--quit-after") c.quitAfter = positiveNumber(flag, value());

@@ -13,6 +13,7 @@ struct CommandLine {
     std::optional<unsigned> seed;
     bool demo = false;                             // the engine showcase instead of the game
     std::optional<std::string> ads;                // desktop rewarded videos: "never" or "instant"
+    std::optional<bool> eu;                        // the desktop SDK's answer to "is this an EU user?"
     // play
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> quitAfter;               // seconds of wall time

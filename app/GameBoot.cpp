@@ -20,6 +20,7 @@ std::function<void(engine::Runtime&)> bootFor(const CommandLine& command) {
     if (command.demo) return bootDemo;
     DesktopSdkSettings ads;
     if (command.ads) DesktopSdkCommands::applyAdsOption(ads, *command.ads);
+    if (command.eu) ads.isEU = *command.eu ? "1" : "0";
     // Every fresh runtime (a driver restart too) gets the desktop SDK before the game starts.
     return [ads](engine::Runtime& runtime) {
         DesktopPlatform::boot(runtime, ads, !runtime.options().headless);
