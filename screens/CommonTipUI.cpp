@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/ButtonClick.h"
+#include "platform/ButtonClick.h"
 #include "screens/TipObject.h"
 
 using engine::Node;

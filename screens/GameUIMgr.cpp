@@ -15,11 +15,11 @@
 #include "engine/storage/Prefs.h"
 #include "floor/OpenNewBeltEffectUI.h"
 #include "platform/PlatformHelper.h"
+#include "screens/CommonTipUI.h"
 #include "screens/Guide.h"
 #include "screens/OfflinePanelSeam.h"
-#include "screens/PlaceholderPanel.h"
+#include "screens/SecretUI.h"
 #include "screens/SunBuffPanelSeam.h"
-#include "screens/TipDialogSeam.h"
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
 #include "screens/UITipPanelSeam.h"
@@ -80,7 +80,7 @@ void GameUIMgr::openLanguageUI(bool isStart) {
 void GameUIMgr::openSecret(bool isGameStart) {
     Node* panel = createPanel(kSecretPath);
     if (!panel) return;
-    auto* consent = panel->getComponent<PlaceholderPanel>();
+    auto* consent = panel->getComponent<SecretUI>();
     if (!consent) {
         Log::error("the privacy consent template has no consent dialog");
         return;
@@ -118,7 +118,8 @@ void GameUIMgr::openTip(TipType type, TipCallback callBack, int tipInt, const st
         Seam<SunBuffPanelSeam>::get().OnShow(tipInt);
         break;
     default:
-        Seam<TipDialogSeam>::get().openTip(type, std::move(callBack), tipInt);
+        // Without the general tip dialog these tips are dropped.
+        if (tipUI) tipUI->openTip(type, std::move(callBack), tipInt, "");
         break;
     }
 }
@@ -154,7 +155,7 @@ void GameUIMgr::createEvaluate() {
     game->setPreAutoOpenEvaluateTime(today);
 }
 
-bool GameUIMgr::havaTip() const { return Seam<TipDialogSeam>::get().havaTip(); }
+bool GameUIMgr::havaTip() const { return tipUI && tipUI->havaTip; }
 
 void GameUIMgr::createNewBeltEffect(int id) {
     if (openNewBeltEffectPre.empty()) return;

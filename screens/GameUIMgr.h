@@ -12,6 +12,7 @@
 #include "uikit/BaseUIHost.h"
 #include "uikit/Callback.h"
 
+class CommonTipUI;
 class Guide;
 class LoadingADSPanel;
 class TopPanelUI;
@@ -69,6 +70,7 @@ public:
     engine::Ref<LoadingADSPanel> loadingAdsPanel;
     engine::Ref<UILevelUpPanel> uILevelUpPanel;
     engine::Ref<Guide> guide;
+    engine::Ref<CommonTipUI> tipUI;
 
     engine::Ref<engine::Node> evaluatePanelUIClone;
     bool haveWaitEvaluate = false;

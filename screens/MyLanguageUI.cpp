@@ -9,7 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/ButtonClick.h"
+#include "platform/ButtonClick.h"
 
 using engine::Node;
 
@@ -17,6 +17,16 @@ namespace {
 
 constexpr const char* kKey = "languageID";
 const engine::Color kChosen(0.258f, 0.439f, 0.196f, 1);
+
+// The panel's widgets sit on its card, wherever the template put it.
+Node* descendant(const Node& root, const std::string& name) {
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        Node* child = root.child(i);
+        if (child->name() == name) return child;
+        if (Node* deeper = descendant(*child, name)) return deeper;
+    }
+    return nullptr;
+}
 
 engine::Text* labelOf(Node* button) {
     Node* text = button ? button->find("Text") : nullptr;
@@ -35,7 +45,7 @@ void MyLanguageUI::awake() {
 
 void MyLanguageUI::bindButtons() {
     for (int i = 0; i < kLanguageCount; ++i) {
-        Node* button = node().find("Button" + std::to_string(i));
+        Node* button = descendant(node(), "Button" + std::to_string(i));
         if (!button) continue;
         if (Node* tick = button->find("gou")) tick->setActive(false);
         auto* press = button->getComponent<engine::Button>();
@@ -47,7 +57,7 @@ void MyLanguageUI::bindButtons() {
                 onClickBtn(id);
             });
     }
-    if (Node* close = node().find("closeBtn"))
+    if (Node* close = descendant(node(), "closeBtn"))
         if (auto* press = close->getComponent<engine::Button>())
             press->onClick.addListener([this] {
                 stopListening();
@@ -78,7 +88,7 @@ void MyLanguageUI::firstStep() {
 
 void MyLanguageUI::onClickBtn(int id) {
     for (int i = 0; i < kLanguageCount; ++i) {
-        Node* button = node().find("Button" + std::to_string(i));
+        Node* button = descendant(node(), "Button" + std::to_string(i));
         if (!button) continue;
         if (Node* tick = button->find("gou")) tick->setActive(i == id);
         if (engine::Text* label = labelOf(button)) label->setColor(i == id ? kChosen : engine::Color::white());
@@ -89,7 +99,7 @@ void MyLanguageUI::onClickBtn(int id) {
 }
 
 void MyLanguageUI::updateLanguage(const std::string& /*str*/) {
-    if (engine::Text* label = labelOf(node().find("closeBtn")))
+    if (engine::Text* label = labelOf(descendant(node(), "closeBtn")))
         if (const GameDataMgr* data = GameDataMgr::getInst()) data->setLanguageTxt(label, kCloseText);
 }
 

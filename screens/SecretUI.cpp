@@ -16,11 +16,6 @@ void showChild(const engine::Ref<Node>& parent, const char* path, bool shown) {
 
 } // namespace
 
-void SecretUI::awake() {
-    startUI = node().find("startUI");
-    dataMgrUI = node().find("dataMgrUI");
-}
-
 void SecretUI::showStart(std::function<void()> ation) {
     thisAtion = std::move(ation);
     if (startUI) startUI->setActive(true);

@@ -22,9 +22,6 @@ public:
     engine::Ref<engine::Node> dataMgrUI;
     std::function<void()> thisAtion;
 
-protected:
-    void awake() override;
-
 private:
     void accept();
     static void quit(bool forgetEverything);

@@ -10,28 +10,29 @@
 #include "engine/ui/Toggle.h"
 #include "platform/MusicControl.h"
 #include "platform/SDKSupervisorDemo.h"
-#include "screens/ButtonClick.h"
+#include "platform/ButtonClick.h"
 #include "screens/GameUIMgr.h"
 
 using engine::Node;
 
-void SetUI::awake() {
-    androidObj = node().find("Android");
-    IOSObj = node().find("IOS");
+// The template sets the two groups; the buttons are found under the group in use.
+void SetUI::start() {
     if (androidObj) androidObj->setActive(true);
     if (IOSObj) IOSObj->setActive(false);
-    if (Node* t = node().find(path + "toggl")) toggl = t->getComponent<engine::Toggle>();
+    if (androidObj) toggl = androidObj->getComponentInChildren<engine::Toggle>(true);
     if (toggl) toggl->onValueChanged.addListener([this](bool on) { onSoundToggle(on); });
     bind("secretBtn", &SetUI::openConsent);
     bind("languageBtn", &SetUI::openLanguage);
     bind("dianzhanBtn", &SetUI::openStore);
     bind("closeBtn", &SetUI::close);
-    if (Node* cheat = node().find(path + "Text/CheatBtn")) cheatBtn = cheat->getComponent<engine::Button>();
+    if (Node* cheat = groups().find(path + "Text/CheatBtn")) cheatBtn = cheat->getComponent<engine::Button>();
     if (cheatBtn) cheatBtn->onClick.addListener([this] { onCheatClick(); });
 }
 
+Node& SetUI::groups() const { return androidObj && androidObj->parent() ? *androidObj->parent() : node(); }
+
 void SetUI::bind(const char* name, void (SetUI::*action)()) {
-    Node* n = node().find(path + name);
+    Node* n = groups().find(path + name);
     auto* button = n ? n->getComponent<engine::Button>() : nullptr;
     if (button) button->onClick.addListener([this, action] { (this->*action)(); });
 }

@@ -28,9 +28,10 @@ public:
     int cheatBtnClickNum = 0;
 
 protected:
-    void awake() override;
+    void start() override;
 
 private:
+    engine::Node& groups() const;
     void bind(const char* name, void (SetUI::*action)());
     void openConsent();
     void openLanguage();

@@ -24,7 +24,6 @@
 #include "screens/Guide.h"
 #include "screens/OfflinePanelSeam.h"
 #include "screens/SunBuffPanelSeam.h"
-#include "screens/TipDialogSeam.h"
 #include "screens/UITipPanelSeam.h"
 
 namespace {
@@ -122,7 +121,6 @@ void bindPlay(const PlayScene& scene) {
     seams.unserved<EventScreenSeam>();
     seams.unserved<ResetDialogSeam>();
     // The screen manager's dialogs.
-    seams.unserved<TipDialogSeam>();
     seams.unserved<OfflinePanelSeam>();
     seams.unserved<SunBuffPanelSeam>();
     seams.unserved<UITipPanelSeam>();

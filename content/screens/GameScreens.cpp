@@ -6,7 +6,13 @@
 #include "content/art/ShapeArt.h"
 #include "content/art/UiParts.h"
 #include "content/floor/PanelPrefabs.h"
+#include "content/screens/DialogParts.h"
+#include "content/screens/EvaluatePanelPrefab.h"
 #include "content/screens/GuidePrefab.h"
+#include "content/screens/LanguagePanelPrefab.h"
+#include "content/screens/SecretUIPrefab.h"
+#include "content/screens/SetUIPrefab.h"
+#include "content/screens/TipDialogPrefab.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/UICanvasPrefab.h"
 #include "core/GameDataMgr.h"
@@ -20,10 +26,10 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/CommonTipUI.h"
 #include "screens/GameTool.h"
 #include "screens/Guide.h"
 #include "screens/GameUIMgr.h"
-#include "screens/PlaceholderPanel.h"
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
 
@@ -34,14 +40,7 @@ namespace {
 // Text ids of our own labels.
 constexpr int kLvTag = 1000;
 constexpr int kLevelUpText = 1100;
-constexpr int kSettingsTitle = 1200;
-constexpr int kLanguageTitle = 1300;
-constexpr int kPrivacyTitle = 1400;
-constexpr int kPrivacyQuestion = 1401;
-constexpr int kAcceptText = 1404;
 constexpr int kLevelUpTitle = 1600;
-constexpr int kRatingTitle = 1800;
-constexpr int kCloseText = 34;
 
 std::string text(int id) {
     const GameDataMgr* data = GameDataMgr::getInst();
@@ -110,7 +109,7 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
 
     // Level badge on the left, the reset profit under it.
     Image* badge = UiParts::card(top, "lvBadge", {-440, row1 - 15}, {150, 150}, Color::rgb(0x4FA3E3), {0.5f, 0.5f}, 75);
-    label(&badge->node(), "lvTag", text(kLvTag), {0, 40}, {130, 40}, 30);
+    DialogParts::followLanguage(top, label(&badge->node(), "lvTag", text(kLvTag), {0, 40}, {130, 40}, 30), kLvTag);
     bar->lvTxt = label(&badge->node(), "lvTxt", "1", {0, -14}, {130, 80}, 64);
     bar->lvTxt->setBold(true);
     bar->profitText = label(top, "profitText", "", {-440, row2}, {180, 50}, 34, Palette::inkSoft);
@@ -138,7 +137,9 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
     const Vec2 buttonSize{300, 96};
     bar->upBtn = UiParts::pressable(top, "upBtn", {330, row2}, buttonSize, Palette::buy);
     icon(&bar->upBtn->node(), "Image", ScreenArt::arrowUp("arrowUp", 64), {-105, 2}, 52, Color::white());
-    label(&bar->upBtn->node(), "Text", text(kLevelUpText), {28, 2}, {220, 80}, 40)->setBold(true);
+    Text* upLabel = label(&bar->upBtn->node(), "Text", text(kLevelUpText), {28, 2}, {220, 80}, 40);
+    upLabel->setBold(true);
+    DialogParts::followLanguage(top, upLabel, kLevelUpText);
     addShine(rt, bar->upBtn.get(), buttonSize);
 
     bar->adsUpBtn = UiParts::pressable(top, "adsUpBtn", {330, row2}, buttonSize, Palette::video);
@@ -171,6 +172,7 @@ UILevelUpPanel* buildLevelUpPanel(Node* ui) {
     Text* title = label(info, "Title", text(kLevelUpTitle), {0, 350}, {860, 110}, 76, Palette::gold);
     title->setBold(true);
     title->setOutline(Palette::goldText, 4);
+    DialogParts::followLanguage(root, title, kLevelUpTitle);
     icon(info, "Icon", ScreenArt::arrowUp("levelUpIcon", 160), {0, 200}, 150, Palette::buy);
     label(info, "DescriptsText", "", {0, 60}, {840, 120}, 42, Palette::inkSoft);
     Text* money = label(info, "MoneyText", "", {0, -60}, {840, 120}, 92, Palette::gold);
@@ -193,33 +195,11 @@ UILevelUpPanel* buildLevelUpPanel(Node* ui) {
 
 // --- transient panels
 
-// The stand-in of a dialog not built yet: its title and one button.
-Node* placeholder(Node* parent, const char* name, int titleId, int buttonId, int messageId = 0) {
-    UiParts::Dialog dialog = UiParts::dialog(parent, name, {900, 640});
-    Node* root = dialog.root;
-    Node* card = dialog.card;
-    label(card, "titleTxt", text(titleId), {0, 210}, {840, 110}, 68, Palette::ink)->setBold(true);
-    if (messageId) label(card, "msgTxt", text(messageId), {0, 30}, {820, 240}, 38, Palette::inkSoft);
-    auto* stand = root->addComponent<PlaceholderPanel>();
-    Button* b = UiParts::pressable(card, "closeBtn", {0, -220}, {420, 120}, Palette::buy);
-    label(&b->node(), "Text", text(buttonId), {0, 0}, {400, 110}, 48)->setBold(true);
-    b->onClick.addListener([stand = Ref<PlaceholderPanel>(stand)] {
-        if (stand) stand->close();
-    });
-    return root;
-}
-
 void registerPanels(Resources& res) {
-    if (res.hasPrefab(GameUIMgr::kSetUIPath)) return;
-    res.registerPrefab(GameUIMgr::kLanguagePanelPath,
-                       [](Node* p) { return placeholder(p, "languagePanelUI", kLanguageTitle, kCloseText); });
-    res.registerPrefab(GameUIMgr::kSecretPath, [](Node* p) {
-        return placeholder(p, "secretUI", kPrivacyTitle, kAcceptText, kPrivacyQuestion);
-    });
-    res.registerPrefab(GameUIMgr::kSetUIPath,
-                       [](Node* p) { return placeholder(p, "setUI", kSettingsTitle, kCloseText); });
-    res.registerPrefab(GameUIMgr::kEvaluatePath,
-                       [](Node* p) { return placeholder(p, "EvaluatePanel", kRatingTitle, kCloseText); });
+    registerLanguagePanelPrefab(res);
+    registerSecretUIPrefab(res);
+    registerSetUIPrefab(res);
+    registerEvaluatePanelPrefab(res);
 }
 
 // The tutorial hand's owner.
@@ -249,6 +229,7 @@ Node* buildGameScreens(Node* sceneRoot) {
     mgr->topPanelUI = top;
     mgr->uILevelUpPanel = levelUp;
     mgr->guide = buildGuide(rt.resources(), ui);
+    mgr->tipUI = buildTipDialog(ui);
     registerPanelPrefabs(rt.resources());
     // The booster's face, up and held, and a line's reset medals by count.
     mgr->boosterSprite = {ShapeArt::boosterFace("boosterUp", false, 128), ShapeArt::boosterFace("boosterDown", true, 128)};

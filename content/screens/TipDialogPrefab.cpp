@@ -5,7 +5,7 @@
 #include "content/art/Palette.h"
 #include "content/art/ShapeArt.h"
 #include "content/art/UiParts.h"
-#include "content/screens/DialogLayer.h"
+#include "content/screens/DialogParts.h"
 #include "core/GameDataMgr.h"
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
@@ -43,7 +43,7 @@ Button* tipButton(Node* card, const char* name, Vec2 pos, Color color) {
 CommonTipUI* buildTipDialog(Node* ui) {
     registerBoostIcons(Runtime::get().resources());
     Node* root = &UiParts::backdrop(ui, "tipUI", Palette::veil)->node();
-    DialogLayer::raise(root);
+    DialogParts::raise(root);
     Node* tip = &UiParts::card(root, "tip", {0, 40}, {900, 900}, Palette::card)->node();
     Text* title = UiParts::label(tip, "titleTxt", "", {0, 350}, {820, 100}, 64);
     title->setColor(Palette::ink);

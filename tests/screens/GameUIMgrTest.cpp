@@ -5,7 +5,7 @@
 #include "screens/GameTool.h"
 #include "screens/OfflinePanelSeam.h"
 #include "screens/SunBuffPanelSeam.h"
-#include "screens/TipDialogSeam.h"
+#include "screens/CommonTipUI.h"
 #include "tests/screens/ScreensFixture.h"
 
 using screenstest::ScreensFixture;
@@ -76,9 +76,9 @@ TEST_F(GameUIMgrTest, AnEuPlayerAcceptsThePrivacyTermsBeforeTheOfflineEarnings) 
     EXPECT_EQ(find("GameUIMgr/secretUI"), nullptr) << "not in the first frame";
     driver().seconds(0.12);
     ASSERT_TRUE(shown("GameUIMgr/secretUI"));
-    EXPECT_EQ(text("GameUIMgr/secretUI/card/closeBtn/Text"), "Accept");
+    EXPECT_EQ(text("GameUIMgr/secretUI/card/startUI/askbg/agreeBtn/Text"), "Accept");
     EXPECT_TRUE(offline.empty());
-    driver().tap("GameUIMgr/secretUI/card/closeBtn");
+    driver().tap("GameUIMgr/secretUI/card/startUI/askbg/agreeBtn");
     driver().frames(1);
     EXPECT_EQ(offline, std::vector<int>{600});
     EXPECT_TRUE(game().secretAgree);
@@ -111,37 +111,38 @@ TEST_F(GameUIMgrTest, TheFirstLaunchBuildsTheLanguagePanelButNeverShowsIt) {
 }
 
 TEST_F(GameUIMgrTest, TipsGoToThePanelOfTheirKind) {
-    struct Dialogs : TipDialogSeam, SunBuffPanelSeam {
-        std::vector<std::pair<TipType, int>> general;
-        std::vector<int> statue;
-        void openTip(TipType type, std::function<void(int)> callBack, int tipInt) override {
-            general.push_back({type, tipInt});
-            if (callBack) callBack(0);
-        }
-        void OnShow(int ticks) override { statue.push_back(ticks); }
-    } dialogs;
-    engine::Seam<TipDialogSeam>::Scoped tipBound{&dialogs};
-    engine::Seam<SunBuffPanelSeam>::Scoped statueBound{&dialogs};
-    const auto& general = dialogs.general;
-    const auto& statue = dialogs.statue;
-    int callbacks = 0;
+    struct Statue : SunBuffPanelSeam {
+        std::vector<int> shown;
+        void OnShow(int ticks) override { shown.push_back(ticks); }
+    } statue;
+    engine::Seam<SunBuffPanelSeam>::Scoped statueBound{&statue};
+    std::vector<int> confirmed;
     UILevelUpPanel::offLineGold = [](int) { return BigInteger(1); };
     boot();
-    for (int kind = 0; kind <= 6; ++kind)
-        ui().openTip(static_cast<TipType>(kind), [&](int) { ++callbacks; }, 10 + kind, "ignored");
-    EXPECT_EQ(general, (std::vector<std::pair<TipType, int>>{{TipType::virusAccelerate, 10},
-                                                             {TipType::productivityAccelerate, 11},
-                                                             {TipType::mysteriousGift, 12},
-                                                             {TipType::superAccelerate, 13}}));
-    EXPECT_EQ(callbacks, 4) << "only the general dialog gets the callback";
-    EXPECT_EQ(statue, std::vector<int>{14});
+    CommonTipUI& tip = *ui().tipUI;
+    for (int kind = 0; kind <= 3; ++kind) {
+        ui().openTip(static_cast<TipType>(kind), [&, kind](int) { confirmed.push_back(kind); }, 10 + kind, "ignored");
+        EXPECT_TRUE(ui().havaTip());
+        EXPECT_EQ(tip.curTipType, static_cast<TipType>(kind));
+        EXPECT_EQ(tip.tipInt, 10 + kind);
+        EXPECT_EQ(tip.tipStr, "") << "never forwarded";
+        driver().frames(3);
+        driver().tap("GameUIMgr/tipUI/tip/sureButton");
+        driver().seconds(0.2);
+        EXPECT_FALSE(ui().havaTip());
+    }
+    EXPECT_EQ(confirmed, (std::vector<int>{0, 1, 2, 3})) << "the general dialog gets the callback";
+    for (int kind = 4; kind <= 6; ++kind) ui().openTip(static_cast<TipType>(kind), nullptr, 10 + kind, "ignored");
+    EXPECT_FALSE(ui().havaTip()) << "their own panels";
+    EXPECT_EQ(statue.shown, std::vector<int>{14});
     EXPECT_EQ(offline, std::vector<int>{15});
     EXPECT_TRUE(shown("GameUIMgr/uILevelUpPanel"));
     EXPECT_EQ(ads.scenes, (std::vector<std::string>{"virusAccelerate", "productivityAccelerate", "mysteriousGift",
                                                     "superAccelerate", "eventStatueTip", "offLineTip", "lvUpTip"}));
 
     // Without the general dialog its tips are dropped.
-    engine::Seam<TipDialogSeam>::unserve();
+    tip.node().destroy();
+    driver().frames(1);
     ui().openTip(TipType::mysteriousGift, nullptr);
     EXPECT_FALSE(ui().havaTip());
 }
@@ -150,7 +151,7 @@ class RatingPromptTest : public GameUIMgrTest {
 protected:
     bool ratingOpen() { return find("GameUIMgr/EvaluatePanel") != nullptr; }
     void closeRating() {
-        driver().tap("GameUIMgr/EvaluatePanel/card/closeBtn");
+        driver().tap("GameUIMgr/EvaluatePanel/card/scorePanel/closeBtn");
         driver().frames(1);
     }
 };

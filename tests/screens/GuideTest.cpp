@@ -109,7 +109,7 @@ TEST_F(GuideTest, TheHandHidesWhileADialogIsUpAndComesBackAnimated) {
     engine::Node* hand = at(std::string(kLine1) + "/guideClone");
     EXPECT_FALSE(hand->activeSelf()) << "the settings cover the hand";
     EXPECT_FALSE(game().canControl) << "and the floor";
-    play("tap GameUIMgr/setUI/card/closeBtn\nframes 1\n");
+    play("tap GameUIMgr/setUI/card/Android/closeBtn\nframes 1\n");
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_TRUE(game().canControl);
     EXPECT_TRUE(hand->getComponent<engine::Animator>()->isInState("point")) << "the swipe animation again";

@@ -190,7 +190,7 @@ TEST_F(TopPanelTest, SettingsButtonOpensTheSettingsPanel) {
     driver().frames(1);
     ASSERT_TRUE(shown("GameUIMgr/setUI"));
     EXPECT_EQ(text("GameUIMgr/setUI/card/titleTxt"), "Settings");
-    driver().tap("GameUIMgr/setUI/card/closeBtn");
+    driver().tap("GameUIMgr/setUI/card/Android/closeBtn");
     driver().frames(1);
     EXPECT_EQ(find("GameUIMgr/setUI"), nullptr);
 }
