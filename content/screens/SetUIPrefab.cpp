@@ -1,5 +1,6 @@
 #include "content/screens/SetUIPrefab.h"
 
+#include "config/BuildSettings.h"
 #include "content/art/Palette.h"
 #include "content/screens/DialogParts.h"
 #include "engine/resources/Resources.h"
@@ -60,7 +61,7 @@ Node* buildSetUI(Node* parent) {
     DialogParts::button(group, "closeBtn", kClose, {0, -300}, size, Palette::inkSoft);
 
     // The version line hides the developer button.
-    Text* version = UiParts::label(group, "Text", "Beltworks 1.0", {0, -480}, {400, 60}, 30);
+    Text* version = UiParts::label(group, "Text", std::string("Beltworks ") + BELTWORKS_VERSION, {0, -480}, {400, 60}, 30);
     version->setColor(Palette::disabledText);
     Node* cheat = Node::create("CheatBtn", &version->node());
     UiParts::stretch(cheat);
