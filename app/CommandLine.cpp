@@ -15,6 +15,30 @@ double positiveNumber(const std::string& flag, const std::string& text) {
     throw std::invalid_argument(flag + " needs a number of zero or more, not '" + text + "'");
 }
 
+CommandLine parseSave(const std::vector<std::string>& args) {
+    CommandLine c;
+    c.mode = CommandLine::Mode::Save;
+    if (args.size() < 2) throw std::invalid_argument("save needs show, check or edit");
+    c.saveAction = args[1];
+    if (c.saveAction != "show" && c.saveAction != "check" && c.saveAction != "edit")
+        throw std::invalid_argument("save takes show, check or edit, not '" + c.saveAction + "'");
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
+        };
+        if (c.saveAction == "edit" && arg == "--set") c.sets.push_back(value());
+        else if (c.saveAction == "edit" && arg == "--out") c.out = value();
+        else if (arg == "--data-dir") c.dataDir = value();
+        else if (!arg.starts_with("--") && !c.saveFile) c.saveFile = arg;
+        else throw std::invalid_argument("unexpected '" + arg + "' for save " + c.saveAction);
+    }
+    if (c.saveAction != "show" && !c.saveFile) throw std::invalid_argument("save " + c.saveAction + " needs a FILE");
+    if (c.saveAction == "edit" && c.sets.empty()) throw std::invalid_argument("save edit needs at least one --set FIELD=VALUE");
+    return c;
+}
+
 } // namespace
 
 const char* CommandLine::usage() {
@@ -23,12 +47,19 @@ const char* CommandLine::usage() {
            "                 [--script FILE] [--screenshot FILE --quit-after SECONDS]\n"
            "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant] [--eu yes|no]\n"
            "                 [--seconds S | --frames N] [--script FILE]\n"
-           "                 [--dump-ui] [--dump-state]\n";
+           "                 [--dump-ui] [--dump-state]\n"
+           "                 [--autoplay [--hours H] [--report DIR] [--fast]]\n"
+           "  beltworks save show [FILE]           the save as JSON (default: the data directory's)\n"
+           "  beltworks save check FILE            whether a save is valid, and why not\n"
+           "  beltworks save edit FILE --set FIELD=VALUE... [--out FILE2]\n"
+           "                 FIELD is an archive field (level, gold, guideIndex, ...) or\n"
+           "                 engineDic.ID.FIELD for a line (engineDic.3.earnLv=40)\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine c;
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") return c;
+    if (args[0] == "save") return parseSave(args);
     if (args[0] == "play") c.mode = Mode::Play;
     else if (args[0] == "sim") c.mode = Mode::Sim;
     else throw std::invalid_argument("unknown command '" + args[0] + "'");
@@ -61,9 +92,17 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (flag == "--script") c.script = value();
         else if (!play && flag == "--dump-ui") c.dumpUi = true;
         else if (!play && flag == "--dump-state") c.dumpState = true;
+        else if (!play && flag == "--autoplay") c.autoplay = true;
+        else if (!play && flag == "--hours") c.hours = positiveNumber(flag, value());
+        else if (!play && flag == "--report") c.report = value();
+        else if (!play && flag == "--fast") c.fast = true;
         else throw std::invalid_argument("unknown option '" + flag + "' for " + args[0]);
     }
     if (c.seconds && c.frames) throw std::invalid_argument("give --seconds or --frames, not both");
+    if ((c.hours || c.report || c.fast) && !c.autoplay)
+        throw std::invalid_argument("--hours, --report and --fast go with --autoplay");
+    if (c.autoplay && (c.script || c.seconds || c.frames))
+        throw std::invalid_argument("--autoplay plays by itself: no --script, --seconds or --frames");
     if (c.screenshot && !c.quitAfter) throw std::invalid_argument("--screenshot needs --quit-after SECONDS");
     return c;
 }

@@ -6,7 +6,7 @@
 
 // What `beltworks` was asked to do, parsed from argv.
 struct CommandLine {
-    enum class Mode { Play, Sim, Help };
+    enum class Mode { Play, Sim, Save, Help };
     Mode mode = Mode::Help;
 
     std::filesystem::path dataDir;                 // empty: the default data directory
@@ -23,6 +23,15 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     bool dumpUi = false;
     bool dumpState = false;
+    bool autoplay = false;                         // an attentive player plays the game
+    std::optional<double> hours;                   // autoplay: game hours to play (default 2)
+    std::optional<std::filesystem::path> report;   // autoplay: directory for report.html and report.json
+    bool fast = false;                             // autoplay: every line paid by the statistical rule
+    // save
+    std::string saveAction;                        // show, check or edit
+    std::optional<std::filesystem::path> saveFile; // empty for show: the data directory's save
+    std::vector<std::string> sets;                 // edit: FIELD=VALUE, in order
+    std::optional<std::filesystem::path> out;      // edit: where to write (default: over FILE)
 
     // Throws std::invalid_argument with a message for the user.
     static CommandLine parse(const std::vector<std::string>& args);

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Play.h"
+#include "app/SaveCommand.h"
 #include "app/Sim.h"
 #include "engine/backend/sdl/EmojiPainter.h"
 #include "engine/backend/sdl/FontMetrics.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::cerr << "beltworks: " << e.what() << "\n" << CommandLine::usage();
         return 2;
     }
+    if (command.mode == CommandLine::Mode::Save) return runSave(command, std::cout, std::cerr);
     // Labels fit their boxes with the window's fonts, and items are drawn from
     // the emoji font, in `sim` as in `play`.
     engine::FontMetrics metrics;
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     switch (command.mode) {
     case CommandLine::Mode::Play: return runPlay(command);
     case CommandLine::Mode::Sim: return runSim(command);
+    case CommandLine::Mode::Save:
     case CommandLine::Mode::Help: break;
     }
     std::cout << CommandLine::usage();
