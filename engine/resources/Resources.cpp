@@ -50,16 +50,16 @@ Routine loadSteps(std::shared_ptr<AssetRequest> request) {
     decode(*request, *bytes);
 }
 
-// The template's placement was built as local values; make them world values under the new parent.
-void keepTemplatePlacementInWorld(Node& node) {
+// The template's placement was built as local values; turn them into the
+// local values that give the same world placement under `parent`.
+void keepTemplatePlacementInWorld(Node& node, const Node& parent) {
+    const WorldPose& p = parent.worldPose();
     const Vec3 position = node.localPosition();
-    const float rotation = node.localRotation();
+    const Vec2 local = p.inverse(position.xy());
     const Vec3 scale = node.localScale();
-    const Vec2 parentScale = node.parent()->lossyScale();
-    node.setPosition(position);
-    node.setRotation(rotation);
-    node.setLocalScale({parentScale.x != 0 ? scale.x / parentScale.x : 0,
-                        parentScale.y != 0 ? scale.y / parentScale.y : 0, scale.z});
+    node.setLocalPosition({local.x, local.y, position.z - p.z});
+    node.setLocalRotation(node.localRotation() - p.rotation);
+    node.setLocalScale({p.scale.x != 0 ? scale.x / p.scale.x : 0, p.scale.y != 0 ? scale.y / p.scale.y : 0, scale.z});
 }
 
 } // namespace
@@ -84,9 +84,12 @@ Node* Resources::instantiate(std::string_view path, Node* parent, bool worldPosi
         Log::error("Resources: no prefab at '" + std::string(path) + "'");
         return nullptr;
     }
+    // Built out of every scene, so no component wakes before its siblings and
+    // children exist; moving the finished tree into place wakes it in tree order.
+    const std::unique_ptr<Node> staging = Node::createDetached(std::string(path));
     Node* node = nullptr;
     try {
-        node = it->second(parent);
+        node = it->second(staging.get());
     } catch (const std::exception& e) {
         Log::error("Resources: building prefab '" + std::string(path) + "' failed: " + e.what());
         return nullptr;
@@ -95,9 +98,8 @@ Node* Resources::instantiate(std::string_view path, Node* parent, bool worldPosi
         Log::error("Resources: the builder of prefab '" + std::string(path) + "' made no node");
         return nullptr;
     }
-    if (!parent) return node;
-    if (node->parent() != parent) node->setParent(parent, false);
-    if (worldPositionStays) keepTemplatePlacementInWorld(*node);
+    if (parent && worldPositionStays) keepTemplatePlacementInWorld(*node, *parent);
+    node->setParent(parent, false);
     return node;
 }
 

@@ -27,6 +27,8 @@ Node* Node::create(std::string name, Node* parent) {
     return raw;
 }
 
+std::unique_ptr<Node> Node::createDetached(std::string name) { return std::unique_ptr<Node>(new Node(std::move(name))); }
+
 Node* Node::parent() const { return parent_ && !parent_->sceneRoot_ ? parent_ : nullptr; }
 Scene* Node::scene() const { return scene_; }
 
@@ -92,8 +94,8 @@ void Node::adopt(std::unique_ptr<Node> child, int index) {
 }
 
 void Node::setParent(Node* parent, bool worldPositionStays) {
-    Node* holder = parent ? parent : (scene_ ? &scene_->holder() : nullptr);
-    if (!holder || holder == parent_) return;
+    Node* holder = parent ? parent : &(scene_ ? *scene_ : Runtime::get().scenes().activeScene()).holder();
+    if (holder == parent_) return;
     for (Node* a = parent; a; a = a->parent_)
         if (a == this) {
             Log::error("setParent: '" + name_ + "' cannot become a child of its own descendant");

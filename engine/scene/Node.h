@@ -21,6 +21,9 @@ class Node final : public Object {
 public:
     // A node without a parent becomes a root of the active scene.
     static Node* create(std::string name, Node* parent = nullptr);
+    // A node outside every scene, so never active: a tree built under it
+    // wakes only once it is moved into a scene, with all its parts in place.
+    static std::unique_ptr<Node> createDetached(std::string name);
     ~Node() override;
 
     const std::string& name() const { return name_; }
@@ -35,7 +38,9 @@ public:
     Node* child(std::size_t i) const { return children_[i].get(); }
     // Slash path of child names below this node ("PanelInfo/CollectButton"); inactive nodes count too.
     Node* find(std::string_view path) const;
-    // Reparents; with worldPositionStays the world placement is kept, otherwise the local one.
+    // Reparents (a null parent means a root of this node's scene, or of the
+    // active scene for a detached tree); with worldPositionStays the world
+    // placement is kept, otherwise the local one.
     void setParent(Node* parent, bool worldPositionStays = true);
     int siblingIndex() const;
     void setSiblingIndex(int index);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -88,6 +90,44 @@ TEST_F(ResourcesTest, MissingOrFailingPrefabsGiveNull) {
     EXPECT_TRUE(log.contains(Log::Level::Error, "no art"));
     EXPECT_EQ(res.instantiate("Prefabs/empty", parent), nullptr);
     EXPECT_EQ(parent->childCount(), 0u);
+}
+
+// What a panel's awake and onEnable find of its own prefab.
+struct Panel : Component {
+    static inline std::vector<std::string> seen;
+    void awake() override { look("awake"); }
+    void onEnable() override { look("onEnable"); }
+    void look(const std::string& when) {
+        // Dereferenced on purpose: a panel woken too early reads a missing part.
+        seen.push_back(when + ":" + node().find("closeBtn")->name() + "+" +
+                       std::to_string(getComponent<Marker>()->awakes));
+    }
+};
+
+TEST_F(ResourcesTest, APrefabWakesOnlyOnceItsWholeTreeExists) {
+    Panel::seen.clear();
+    res.registerPrefab("Prefabs/UI/panel", [](Node* under) {
+        Node* root = Node::create("panel", under);
+        root->addComponent<Panel>();
+        root->addComponent<Marker>();
+        Node::create("closeBtn", root)->addComponent<Marker>();
+        return root;
+    });
+    Node* copy = res.instantiate("Prefabs/UI/panel", parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Panel::seen, (std::vector<std::string>{"awake:closeBtn+0", "onEnable:closeBtn+0"}))
+        << "its child and its sibling component exist (not yet awake: the panel comes first)";
+    EXPECT_EQ(copy->find("closeBtn")->getComponent<Marker>()->awakes, 1);
+
+    // A builder that fails half way wakes nothing it made.
+    res.registerPrefab("Prefabs/half", [](Node* under) -> Node* {
+        Node::create("half", under)->addComponent<Panel>();
+        throw std::runtime_error("no art");
+    });
+    LogCapture log(Log::Level::Error);
+    Panel::seen.clear();
+    EXPECT_EQ(res.instantiate("Prefabs/half", parent), nullptr);
+    EXPECT_TRUE(Panel::seen.empty());
 }
 
 std::shared_ptr<Sprite> makeSprite(const std::string& name) {
