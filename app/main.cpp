@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,23 @@
 #include "app/Sim.h"
 #include "engine/backend/sdl/EmojiPainter.h"
 #include "engine/backend/sdl/FontMetrics.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+// BELTWORKS_LOG=debug|info|warning|error sets how much of the log is written.
+void logLevelFromEnvironment() {
+    const char* wanted = std::getenv("BELTWORKS_LOG");
+    if (!wanted) return;
+    for (auto level : {engine::Log::Level::Debug, engine::Log::Level::Info, engine::Log::Level::Warning, engine::Log::Level::Error})
+        if (std::string_view(wanted) == engine::Log::levelName(level)) return engine::Log::setMinLevel(level);
+    std::cerr << "beltworks: BELTWORKS_LOG=" << wanted << " is not debug, info, warning or error; ignored\n";
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    logLevelFromEnvironment();
     CommandLine command;
     try {
         command = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "engine/log/Log.h"
 #include "save/ArchiveCodec.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,9 @@ bool keepBackup(const fs::path& path, std::string& error) {
 
 bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, std::string& error) {
     ArchiveCodec::encode(archive, bytes_);
+    // Said before any byte is written, so whatever a crash leaves on disk was announced.
+    engine::Log::debug("BinarySaver: writing " + std::to_string(bytes_.size()) + " bytes, fingerprint " +
+                       std::to_string(fingerprint(bytes_)));
     const fs::path temp = tempOf(path);
     if (stop(Step::PartTemp)) {
         writeSynced(temp, std::string_view(bytes_).substr(0, bytes_.size() / 2), error);
@@ -103,6 +107,8 @@ BinarySaver::ReadResult BinarySaver::DeserializeObject(const fs::path& path) con
     r.wrongRoot = !r.archive && r.error == ArchiveCodec::kWrongRoot;
     return r;
 }
+
+std::size_t BinarySaver::fingerprint(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
 bool BinarySaver::hasFile(const fs::path& path) {
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "save/Archive.h"
 
@@ -25,6 +26,9 @@ public:
     // previous file is then still in place.
     bool SerializeObject(const Archive& archive, const std::filesystem::path& path, std::string& error);
     ReadResult DeserializeObject(const std::filesystem::path& path) const;
+
+    // Names a save's bytes in the debug log, so a test can tell which save a file holds.
+    static std::size_t fingerprint(std::string_view bytes);
 
     static bool hasFile(const std::filesystem::path& path);
     static void delFile(const std::filesystem::path& path);

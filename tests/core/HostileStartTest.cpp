@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "platform/MusicControl.h"
+#include "save/ArchiveMgr.h"
 #include "tests/engine/storage/TempDataDir.h"
 #include "driver/Driver.h"
 #include "tests/support/UiQuery.h"
@@ -94,6 +96,60 @@ TEST_F(HostileStart, AnUnwritableSaveShowsANoticeUntilSavingWorksAgain) {
     driver->frames(2);
     EXPECT_FALSE(support::shownAt(rt, strip));
     EXPECT_TRUE(log.contains(Log::Level::Info, "saving works again"));
+}
+
+// A data directory that cannot exist (here under a file; the same as an
+// unwritable HOME): the game plays, says so, and shows that it cannot save.
+TEST_F(HostileStart, AnUncreatableDataDirectoryStillPlaysAndSaysItCannotSave) {
+    engine::RuntimeOptions o;
+    o.dataDir = "/dev/null/beltworks";
+    o.seed = 1;
+    o.assetsDir = BELTWORKS_BUILD_ASSETS_DIR;
+    driver = std::make_unique<driver::Driver>(o, StartupScenes::boot);
+    for (int frames = 0; !GameMgr::getInst() && frames < 600; ++frames) driver->frames(1);
+    ASSERT_NE(GameMgr::getInst(), nullptr);
+    driver->pause();
+    driver->resume();
+    driver->frames(2);
+    EXPECT_TRUE(log.contains(Log::Level::Error, "cannot create the data directory /dev/null/beltworks"));
+    EXPECT_TRUE(log.contains(Log::Level::Error, "the game cannot be saved"));
+    EXPECT_TRUE(support::shownAt(driver->runtime(), "GameUIMgr/SaveNotice"));
+}
+
+TEST_F(HostileStart, AnUnwritableHomeIsNamedAndTheGameStillRuns) {
+    const std::string command = std::string("env -u XDG_DATA_HOME HOME=/dev/null ") + BELTWORKS_EXECUTABLE + " sim --seconds 3 2>&1";
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(::pclose(out), 0) << text;
+    EXPECT_NE(text.find("cannot create the data directory /dev/null/.local/share/beltworks"), std::string::npos) << text;
+    EXPECT_NE(text.find("the game cannot be saved"), std::string::npos) << text;
+}
+
+// The device clock moved back and forth by days between and during runs:
+// every start reaches the game with the save it left, and days never count backwards.
+TEST_F(HostileStart, AClockMovedByDaysKeepsTheGameAndItsSave) {
+    toPlay();
+    int previousLogins = GameMgr::getInst()->toJson()["loginNum"];
+    int previousDays = ArchiveMgr::getInst()->curArchive->loginDay;
+    for (double days : {-3.0, 5.0, -10.0, 0.5, 400.0}) {
+        SCOPED_TRACE(days);
+        driver->moveClock(days * 86400);
+        driver->pause();
+        driver->resume();
+        driver->restart();
+        for (int frames = 0; !GameMgr::getInst() && frames < 600; ++frames) driver->frames(1);
+        ASSERT_NE(GameMgr::getInst(), nullptr);
+        const auto state = GameMgr::getInst()->toJson();
+        EXPECT_EQ(state["loginNum"], previousLogins + 1) << "the save of the run before was read";
+        const int loginDays = ArchiveMgr::getInst()->curArchive->loginDay;
+        EXPECT_GE(loginDays, previousDays);
+        previousLogins = state["loginNum"];
+        previousDays = loginDays;
+    }
+    EXPECT_FALSE(log.contains(Log::Level::Error, "unreadable"));
 }
 
 } // namespace
