@@ -349,20 +349,31 @@ void BeltScroll::hideByLoaded(Engine* line) {
     loadNext();
 }
 
+// A hidden line is paid for the items it would have made since the last tick
+// (its rate times the game time passed, with a random spread); the part of an
+// item not yet made carries over, so slow lines and short ticks still pay.
 engine::Routine BeltScroll::hideEngineEarnGold() {
     auto& random = engine::Runtime::get().random();
+    const auto& time = engine::Runtime::get().time();
+    double last = time.time();
     for (;;) {
         co_await engine::waitSeconds(random.range(0.1f, 0.4f));
+        const float passed = static_cast<float>(time.time() - last);
+        last = time.time();
         GameMgr* gm = GameMgr::getInst();
         if (!gm) continue;
         hideEarnGold = 0;
+        std::map<int, float> carried;
         for (auto& [id, line] : allEngines) {
             if (id == gm->maxUnlockEngineID || !line->isUnlock() || shown(*line)) continue;
             if (line->info->productivityLv - line->info->beltLv > 30) continue;
             const float r = random.range(0.8f, 1.2f);
-            const float share = r * static_cast<float>(line->productivity) / 15.0f;
-            hideEarnGold = hideEarnGold + line->sellPrice * BigInteger(static_cast<int>(share));
+            float items = hiddenItemsMade_[id] + r * static_cast<float>(line->productivity) / 60.0f * passed;
+            const float whole = std::floor(items);
+            carried[id] = items - whole;
+            hideEarnGold = hideEarnGold + line->sellPrice * BigInteger(static_cast<int>(whole));
         }
+        hiddenItemsMade_ = std::move(carried); // a line shown again starts afresh when it hides
         gm->addGold(hideEarnGold, true);
     }
 }

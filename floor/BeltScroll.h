@@ -103,5 +103,7 @@ private:
     static float lineY(const Engine& line);
     static bool shown(const Engine& line);
 
+    std::map<int, float> hiddenItemsMade_; // per hidden line: the item begun, not yet paid
+
     inline static engine::Ref<BeltScroll> inst;
 };

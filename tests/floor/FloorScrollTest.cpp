@@ -89,16 +89,48 @@ TEST_F(FloorView, HiddenLinesEarnByTheStatisticalRule) {
         if (!c.earns) {
             EXPECT_EQ(hidden, BigInteger(0));
         } else {
-            // 75 to 300 ticks of 10^4 x trunc(r x 224 / 15), r in [0.8, 1.2]: 11 to 17 prices a tick.
+            // 224 items a minute, 30 s, spread by r in [0.8, 1.2]: 89 to 135 whole items at 10^4.
             EXPECT_EQ(hidden / BigInteger(10000) * BigInteger(10000), hidden);
-            EXPECT_GE(hidden, BigInteger(75 * 11 * 10000));
-            EXPECT_LE(hidden, BigInteger(300 * 17 * 10000));
+            EXPECT_GE(hidden, BigInteger(89 * 10000));
+            EXPECT_LE(hidden, BigInteger(135 * 10000));
         }
         gameNode->destroy();
         floor->node().destroy();
         rt.frames(1);
         archive = std::make_shared<Archive>();
     }
+}
+
+// Scrolling a line away must not change what it earns: the statistical pay
+// of a hidden line stands in for the sales it would make on screen.
+TEST_F(FloorView, AHiddenLineEarnsWhatItSellsOnScreen) {
+    // Only line 3 is paid while hidden; the others make too much for their belts.
+    std::vector<LineSetup> lines = {{3, 1, 10, 5}};
+    for (int id : {1, 2, 4, 5, 6, 7, 8}) lines.push_back({id, 1, 35, 4});
+    build(lines, 12, 2.5f);
+    auto salesGold = [&] {
+        BigInteger sum = 0;
+        for (auto& [id, l] : floor->allEngines) sum = sum + l->sellPrice * BigInteger(l->sellCount);
+        return sum;
+    };
+    seconds(60);
+    ASSERT_TRUE(floor->loadFinish);
+    ASSERT_FALSE(shown(3));
+    const BigInteger gold0 = game->gold, sales0 = salesGold();
+    seconds(600);
+    const BigInteger hidden = game->gold - gold0 - (salesGold() - sales0);
+
+    const float y3 = line(3).node().position().y;
+    camera().node().setPosition({0, y3, camera().node().position().z});
+    floor->checkInCameraView(y3);
+    ASSERT_TRUE(shown(3));
+    seconds(30);
+    const int sold0 = line(3).sellCount;
+    seconds(600);
+    const BigInteger onScreen = line(3).sellPrice * BigInteger(line(3).sellCount - sold0);
+
+    const double ratio = std::stod(hidden.ToString()) / std::stod(onScreen.ToString());
+    EXPECT_NEAR(ratio, 1.0, 0.1) << "hidden " << hidden.ToString() << ", on screen " << onScreen.ToString();
 }
 
 TEST_F(FloorView, DragNeedsMoreThanItsThresholdThenCoastsAndBounces) {
