@@ -13,6 +13,7 @@
 #include "floor/EventScreenSeam.h"
 #include "floor/GuideSeam.h"
 #include "floor/PanelLook.h"
+#include "platform/ButtonClick.h"
 #include "platform/PlatformHelper.h"
 #include "save/EngineInfo.h"
 
@@ -148,6 +149,7 @@ void BeltUnLockUI::unlockLine(EngineInfo* info, int beltId, int openLv, bool byL
 }
 
 void BeltUnLockUI::onMoneyClick() {
+    playButtonClick();
     GameMgr* gm = GameMgr::getInst();
     if (!gm || !info || gm->level < openLv) return;
     RatingPromptSeam& rating = engine::Seam<RatingPromptSeam>::get();
@@ -165,6 +167,7 @@ void BeltUnLockUI::onMoneyClick() {
 }
 
 void BeltUnLockUI::onAdsClick() {
+    playButtonClick();
     if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GADesignEvent("LineUnlock_Click");
     AdsGateway& ads = AdsGateway::get();
     if (!ads.HasVideoADS()) return;

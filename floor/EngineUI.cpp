@@ -235,6 +235,7 @@ void EngineUI::onAdsUpClick() {
 }
 
 void EngineUI::onResetClick() {
+    playButtonClick();
     if (!info || !AdsGateway::get().HasVideoADS() || info->resetCount > 2 || !allMax()) return;
     designEvent("Reset" + std::to_string(info->resetCount + 1) + "_Click");
     // The reset dialog performs the reset itself before it calls back.
@@ -248,6 +249,7 @@ void EngineUI::onResetClick() {
 // --- booster
 
 void EngineUI::OnBoosterButtonDown() {
+    playButtonClick();
     if (isGuiding) ClickGuide();
     setSprite(boosterImage, 0);
     if (!info) return;

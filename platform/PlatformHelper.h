@@ -16,6 +16,8 @@ public:
     // The filtered path of GADesignEvent, also for events from before the
     // helper exists (the archive's, at launch): they still go out.
     static void filteredEvent(const std::string& eventName);
+    // Past the tutorial filter: for what happens before any progress exists.
+    static void unfilteredEvent(const std::string& eventName) { send(eventName); }
 
     // Held back until the tutorial has passed step 4, except tutorial events ("Guide...").
     void GADesignEvent(const std::string& eventName);

@@ -8,8 +8,11 @@ public:
     static constexpr const char* seamName = "archive events";
     virtual ~ArchiveEventsSeam() = default;
 
-    // "SaveArchiveError:LostSave" and the like.
+    // "SaveArchiveError:CurArchiveNull" and the like.
     virtual void designEvent(const std::string& /*name*/) {}
+    // A lost or unreadable save at start: sent whatever the tutorial step,
+    // since no progress (and so no step) exists yet when it happens.
+    virtual void lossEvent(const std::string& /*name*/) {}
     // The app pauses or quits.
     virtual void applicationLeaving() {}
     // Back from the background: measure the absence and offer the offline earnings.

@@ -58,6 +58,11 @@ void ArchiveMgr::report(const std::string& event) const {
     else Log::debug("design event with no analytics connected: " + event);
 }
 
+void ArchiveMgr::reportLoss(const std::string& event) const {
+    if (Seam<ArchiveEventsSeam>::served()) Seam<ArchiveEventsSeam>::get().lossEvent(event);
+    else Log::debug("design event with no analytics connected: " + event);
+}
+
 std::string ArchiveMgr::dayString(std::chrono::system_clock::time_point t) { return localTime(t, "%Y%m%d"); }
 
 // A file that could not be read is never deleted: it moves aside under a
@@ -79,7 +84,7 @@ bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
         return true;
     }
     if (r.wrongRoot) Log::warn("error archive.");
-    else if (path == archivePath()) report("SaveDeserializeObjectError:" + r.error);
+    else if (path == archivePath()) reportLoss("SaveDeserializeObjectError:" + r.error);
     const std::string aside = damagedName();
     std::error_code ec;
     fs::rename(path, aside, ec);
@@ -96,7 +101,7 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     bool lossReported = false;
     if (!BinarySaver::hasFile(path) && prefs_.hasKey(kMarkerKey)) {
         Log::error(kLostSave);
-        report(kLostSave);
+        reportLoss(kLostSave);
         lossReported = true;
     }
     // The newest complete state first: the file, the one before it, and last a
@@ -113,7 +118,7 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     }
     if (anyFile && !lossReported) { // there was progress, and none of it could be read
         Log::error(kLostSave);
-        report(kLostSave);
+        reportLoss(kLostSave);
     }
     curArchive = std::make_shared<Archive>();
     curArchive->isNewPlayer = !curArchive->birthDay;

@@ -69,6 +69,7 @@ private:
     static inline ArchiveMgr* instance = nullptr;
 
     void report(const std::string& event) const;
+    void reportLoss(const std::string& event) const;
     std::string damagedName() const;
     bool tryLoad(const std::filesystem::path& path, const char* what);
 

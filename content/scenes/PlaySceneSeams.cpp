@@ -58,6 +58,7 @@ private:
 class PlatformReports : public ArchiveEventsSeam, public LoginReportSeam, public PlayerStatsSeam {
 public:
     void designEvent(const std::string& name) override { PlatformHelper::filteredEvent(name); }
+    void lossEvent(const std::string& name) override { PlatformHelper::unfilteredEvent(name); }
     void applicationLeaving() override {
         if (PlatformHelper* helper = PlatformHelper::getInst()) helper->applicationQuit();
     }

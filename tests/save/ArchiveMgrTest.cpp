@@ -79,6 +79,7 @@ protected:
     struct Listener : ArchiveEventsSeam {
         std::vector<std::string> events, calls;
         void designEvent(const std::string& name) override { events.push_back(name); }
+        void lossEvent(const std::string& name) override { events.push_back(name); }
         void applicationLeaving() override { calls.push_back("leaving"); }
         void applicationResumed() override { calls.push_back("resumed"); }
     } listener;
