@@ -17,7 +17,9 @@ using namespace engine;
 namespace {
 
 RectTransform* place(Node* n, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size) {
-    auto* rect = n->addComponent<RectTransform>();
+    // A graphic brings its own rectangle; a second one would be ignored.
+    auto* rect = n->getComponent<RectTransform>();
+    if (!rect) rect = n->addComponent<RectTransform>();
     rect->setAnchors(anchorMin, anchorMax);
     rect->setSizeDelta(size);
     rect->setAnchoredPosition(pos);
@@ -52,16 +54,29 @@ void DesktopVideoOverlay::build() {
 
     Node* panel = Node::create("Panel", &node());
     // Full screen and a raycast target, so nothing under it takes a press while it shows.
-    panel->addComponent<Image>()->setColor(Color::rgb(0x101820, 0.96f));
+    panel->addComponent<Image>()->setColor(Color(0, 0, 0, 0.88f));
     place(panel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    label(panel, "Title", "Simulated advertisement", {0, 200}, {1000, 120}, 72)->setBold(true);
-    label(panel, "Note", "A rewarded video would play here.", {0, 80}, {1000, 80}, 44);
-    countdown_ = label(panel, "Countdown", "", {0, -80}, {400, 200}, 140);
+
+    Node* card = Node::create("Card", panel);
+    card->addComponent<Image>()->setColor(Color::rgb(0x2F323A));
+    place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 760});
+    Node* band = Node::create("Band", card);
+    band->addComponent<Image>()->setColor(Color::rgb(0xFF9F1C));
+    place(band, {0, 1}, {1, 1}, {0, -12}, {0, 24});
+    label(card, "Title", "Simulated advertisement", {-40, 250}, {700, 100}, 60)->setBold(true);
+    label(card, "Note", "A rewarded video would play here.", {0, 140}, {780, 70}, 40);
+    // The countdown in the middle of the card, the close button in the card's
+    // corner: far apart, so neither covers the other.
+    Node* dial = Node::create("Dial", card);
+    dial->addComponent<Image>()->setColor(Color::rgb(0x4A4E5A));
+    place(dial, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {260, 260});
+    countdown_ = label(panel, "Countdown", "", {0, -110}, {240, 200}, 150);
+    countdown_->setBold(true);
 
     Node* close = Node::create("CloseButton", panel);
-    close->addComponent<Image>()->setColor(Color::rgb(0x607D8B));
-    place(close, {1, 1}, {1, 1}, {-110, -110}, {140, 140});
-    label(close, "Label", "X", {0, 0}, {140, 140}, 72);
+    close->addComponent<Image>()->setColor(Color::rgb(0x8C8C8C));
+    place(close, {0.5f, 0.5f}, {0.5f, 0.5f}, {370, 290}, {120, 120});
+    label(close, "Label", "X", {0, 0}, {120, 120}, 64)->setBold(true);
     close->addComponent<Button>()->onClick.addListener([] {
         if (DesktopSdk* sdk = DesktopSdk::installed()) sdk->closeVideo();
     });

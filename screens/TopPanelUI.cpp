@@ -95,7 +95,11 @@ engine::Routine TopPanelUI::updateGold() {
 void TopPanelUI::redraw() {
     GameMgr* game = GameMgr::getInst();
     if (!game) return;
-    if (goldTxt) goldTxt->setText("$" + game->getUnitSpaceString(game->gold, 5));
+    if (goldTxt) {
+        goldTxt->setText("$" + game->getUnitSpaceString(game->gold, 5));
+        // Past what the bar can hold even at its smallest size: the short form.
+        if (goldTxt->overflows()) goldTxt->setText("$" + game->getUnitOnePointString(game->gold));
+    }
     if (goldUnitTxt) goldUnitTxt->setText("$" + game->getUnitOnePointString(game->gold));
     const float fill = game->getUpLevelBarValue();
     if (bar) bar->setFillAmount(fill);

@@ -82,7 +82,7 @@ std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, C
 std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, int radius, int edge,
                                        float pixelsPerUnit) {
     const float r = static_cast<float>(std::min({radius, w / 2, h / 2}));
-    const float lip = std::max(2.0f, h * 0.06f);
+    const float lip = std::clamp(h * 0.06f, 2.0f, 10.0f);
     return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
         const float d = roundedBoxDistance(x, y, float(w), float(h), r);
         // The lip is the rim of the same box lifted by `lip`: visible only along the bottom.

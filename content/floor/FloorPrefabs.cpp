@@ -297,10 +297,14 @@ Node* flyGold(Node* parent) {
     Node* n = Node::create("flyGold", parent);
     auto* rect = n->addComponent<RectTransform>();
     rect->setAnchors({0, 0.5f}, {0, 0.5f});
-    rect->setSizeDelta({400, 60});
+    // The label grows 2.5 times as it flies: this box, so scaled, ends before
+    // the booster and the screen's edge, and a long amount shrinks to fit it.
+    rect->setSizeDelta({200, 40});
     auto* text = n->addComponent<Text>();
-    text->setFontSize(40);
+    text->setFontSize(28);
     text->setBold(true);
+    text->setWrap(false);
+    text->setOutline(Palette::goldText, 2);
     text->setRaycastTarget(false);
     n->addComponent<FlyGold>();
     return n;

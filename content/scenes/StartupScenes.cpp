@@ -1,6 +1,8 @@
 #include "content/scenes/StartupScenes.h"
 
+#include "content/art/Palette.h"
 #include "content/art/ShapeArt.h"
+#include "content/art/StripScroll.h"
 #include "content/art/UiParts.h"
 #include "content/floor/FactoryFloor.h"
 #include "content/scenes/LoadErrorNotice.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "floor/BeltScroll.h"
 #include "platform/MusicControl.h"
@@ -36,10 +39,7 @@ using UiParts::panel;
 namespace {
 
 constexpr const char* kUiAtlas = "TexturesOnLoad/UITextureGroups";
-const Color kNight = Color::rgb(0x17202A);
-const Color kSlate = Color::rgb(0x2C3E50);
-const Color kGold = Color::rgb(0xFFD54F);
-const Color kMist = Color::rgb(0xBFC9CA);
+constexpr float kBeltWidth = 1200; // its four stripes repeat every quarter of it
 
 // Text ids of the screens built here.
 constexpr int kLoadingText = 2102;      // "Loading…"
@@ -59,13 +59,21 @@ Node* screenCanvas() {
 
 // The sprites the start-up screens share, kept as one atlas.
 void registerArt(Runtime& rt) {
-    rt.resources().registerAtlas(kUiAtlas, {ShapeArt::cog("logo", 440, 12, kGold),
-                                            ShapeArt::stripes("belt", 120, 40, Color::rgb(0x566573), kSlate)});
+    rt.resources().registerAtlas(kUiAtlas, {ShapeArt::cog("logo", 440, 12, Palette::gold),
+                                            ShapeArt::stripes("belt", 120, 40, Palette::treadLight, Palette::tread)});
 }
 
 std::shared_ptr<Sprite> uiSprite(const char* name) {
     PPTextureManage* cache = PPTextureManage::getInstance();
     return cache ? cache->LoadAtlasSprite(kUiAtlas, name) : nullptr;
+}
+
+// The warm sky of the factory, behind every start-up screen.
+Image* sky(Node* canvas) {
+    static const auto art = ShapeArt::gradient("loadingSky", 8, 256, Palette::skyTop, Palette::skyBottom);
+    Image* back = backdrop(canvas, "Background", Color::white());
+    back->setSprite(art);
+    return back;
 }
 
 void buildLaunch() {
@@ -81,18 +89,18 @@ void buildLaunch() {
     cache->dontDestroyOnLoad();
 
     Node* canvas = screenCanvas();
-    backdrop(canvas, "Background", kNight);
+    sky(canvas);
     Text* notice = label(canvas, "Notice", "", {0, 0}, {980, 400}, 44);
-    notice->setColor(kMist);
+    notice->setColor(Palette::ink);
     canvas->addComponent<LoadErrorNotice>(notice);
 }
 
 void buildLoading() {
     Node* canvas = screenCanvas();
-    backdrop(canvas, "Background", kNight);
-    // Two soft glows behind the logo give the flat background some depth.
-    panel(canvas, "GlowHigh", {-260, 520}, {620, 620}, Color::rgb(0x1F618D, 0.25f), {0.5f, 0.5f}, 310);
-    panel(canvas, "GlowLow", {320, -330}, {520, 520}, Color::rgb(0x117864, 0.2f), {0.5f, 0.5f}, 260);
+    sky(canvas);
+    // Two soft glows behind the logo give the background some depth.
+    panel(canvas, "GlowHigh", {-260, 520}, {620, 620}, Color::rgb(0xFFFFFF, 0.3f), {0.5f, 0.5f}, 310);
+    panel(canvas, "GlowLow", {320, -330}, {520, 520}, Color::rgb(0xFFFFFF, 0.22f), {0.5f, 0.5f}, 260);
 
     Node* logoNode = Node::create("Logo", canvas);
     auto* logo = logoNode->addComponent<Image>();
@@ -101,18 +109,24 @@ void buildLoading() {
     UiParts::place(logoNode, {0, 280}, {440, 440});
     Text* title = label(canvas, "Title", "Beltworks", {0, -40}, {1000, 150}, 120);
     title->setBold(true);
+    title->setOutline(Palette::goldText, 6);
 
-    auto* belt = Node::create("Belt", canvas)->addComponent<Image>();
-    belt->setSprite(uiSprite("belt"));
-    UiParts::place(&belt->node(), {0, -180}, {900, 40});
+    // A running belt: its stripes slide inside a clipped window.
+    Image* belt = panel(canvas, "Belt", {0, -180}, {900, 48}, Palette::frame, {0.5f, 0.5f}, 12);
+    belt->node().addComponent<Mask>();
+    auto* stripes = Node::create("Stripes", &belt->node())->addComponent<Image>();
+    stripes->setSprite(uiSprite("belt"));
+    stripes->setRaycastTarget(false);
+    UiParts::place(&stripes->node(), {0, 0}, {kBeltWidth, 36});
+    stripes->node().addComponent<StripScroll>(kBeltWidth / 4, 180.0f);
 
-    panel(canvas, "BarBack", {0, -520}, {780, 64}, kSlate, {0.5f, 0.5f}, 32);
-    Image* bar = panel(canvas, "Bar", {0, -520}, {756, 40}, kGold, {0.5f, 0.5f}, 20);
+    panel(canvas, "BarBack", {0, -520}, {780, 64}, Palette::wallEdge, {0.5f, 0.5f}, 32);
+    Image* bar = panel(canvas, "Bar", {0, -520}, {756, 40}, Palette::buy, {0.5f, 0.5f}, 20);
     bar->setType(Image::Type::Filled);
     bar->setFillMethod(FillMethod::Horizontal);
     bar->setFillAmount(0);
     Text* progress = label(canvas, "Progress", "", {0, -610}, {780, 70}, 44);
-    progress->setColor(kMist);
+    progress->setColor(Palette::ink);
 
     auto* screen = canvas->addComponent<LoadingScene>();
     screen->Image = logo;
@@ -124,9 +138,9 @@ void buildLoading() {
 // Hidden until a reward dialog waits for a rewarded video.
 void buildVideoWait(Node* canvas) {
     Node* overlay = &backdrop(canvas, "LoadingADSPanel", Color(0, 0, 0, 0.6f))->node();
-    Image* box = panel(overlay, "Box", {0, 0}, {720, 320}, kSlate, {0.5f, 0.5f}, 32);
-    label(&box->node(), "Title", text(kLoadingVideoText), {0, 50}, {680, 90}, 52);
-    label(&box->node(), "Hint", text(kPleaseWaitText), {0, -60}, {680, 70}, 40)->setColor(kMist);
+    Image* box = UiParts::card(overlay, "Box", {0, 0}, {720, 320}, Palette::card, {0.5f, 0.5f}, 32);
+    label(&box->node(), "Title", text(kLoadingVideoText), {0, 50}, {680, 90}, 52)->setColor(Palette::ink);
+    label(&box->node(), "Hint", text(kPleaseWaitText), {0, -60}, {680, 70}, 40)->setColor(Palette::inkSoft);
     overlay->addComponent<LoadingADSPanel>();
     overlay->setActive(false);
 }

@@ -9,6 +9,7 @@
 #include "content/screens/DialogParts.h"
 #include "content/screens/EvaluatePanelPrefab.h"
 #include "content/screens/GuidePrefab.h"
+#include "content/screens/CoinBurst.h"
 #include "content/screens/LanguagePanelPrefab.h"
 #include "content/screens/SecretUIPrefab.h"
 #include "content/screens/SetUIPrefab.h"
@@ -227,6 +228,7 @@ Node* buildGameScreens(Node* sceneRoot) {
     UILevelUpPanel* levelUp = buildLevelUpPanel(ui);
     auto* mgr = ui->addComponent<GameUIMgr>();
     mgr->topPanelUI = top;
+    ui->addComponent<CoinBurst>(top->goldTxt ? top->goldTxt->node().getComponent<RectTransform>() : nullptr);
     mgr->uILevelUpPanel = levelUp;
     mgr->guide = buildGuide(rt.resources(), ui);
     mgr->tipUI = buildTipDialog(ui);
