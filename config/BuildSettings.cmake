@@ -7,6 +7,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILD_SETTINGS_
 file(READ ${BUILD_SETTINGS_JSON} build_settings)
 string(JSON URL_EVALUATE GET "${build_settings}" URL_evaluate)
 string(JSON BUILD_VERSION GET "${build_settings}" version)
+string(JSON SHOW_FPS GET "${build_settings}" show_fps)
 string(JSON CHEAT_PRESS_THRESHOLD GET "${build_settings}" cheat_press_threshold)
 configure_file(${PROJECT_SOURCE_DIR}/config/BuildSettings.h.in
                ${PROJECT_BINARY_DIR}/generated/config/BuildSettings.h @ONLY)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/BuildSettings.h"
 #include "content/art/Palette.h"
 #include "content/art/ShapeArt.h"
 #include "content/art/UiParts.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "screens/CommonTipUI.h"
 #include "screens/GameTool.h"
+#include "screens/ShowFrame.h"
 #include "screens/Guide.h"
 #include "screens/GameUIMgr.h"
 #include "screens/TopPanelUI.h"
@@ -232,6 +234,7 @@ Node* buildGameScreens(Node* sceneRoot) {
     mgr->uILevelUpPanel = levelUp;
     mgr->guide = buildGuide(rt.resources(), ui);
     mgr->tipUI = buildTipDialog(ui);
+    if (BELTWORKS_SHOW_FPS) UiParts::stretch(Node::create("ShowFrame", ui)).node().addComponent<ShowFrame>();
     registerPanelPrefabs(rt.resources());
     // The booster's face, up and held, and a line's reset medals by count.
     mgr->boosterSprite = {ShapeArt::boosterFace("boosterUp", false, 128), ShapeArt::boosterFace("boosterDown", true, 128)};
