@@ -32,14 +32,17 @@ std::shared_ptr<Sprite> starArt() {
         for (int py = 0; py < size; ++py)
             for (int px = 0; px < size; ++px) {
                 const float x = (px + 0.5f) / size * 2 - 1, y = 1 - (py + 0.5f) / size * 2;
-                const float angle = std::atan2(x, y), r = std::hypot(x, y);
-                // The outline swings between the tips (0.95) and the notches (0.42).
+                // Folded into one half-point: the edge runs from a tip (radius 0.95,
+                // angle 0) to a notch (radius 0.42, angle 36 degrees).
                 const float sector = 2 * std::numbers::pi_v<float> / 5;
-                const float t = std::abs(std::remainder(angle, sector)) / (sector / 2);
-                const float edge = 0.95f + (0.42f - 0.95f) * t;
+                const float a = std::abs(std::remainder(std::atan2(x, y), sector));
+                const float r = std::hypot(x, y), fx = r * std::sin(a), fy = r * std::cos(a);
+                const float tipY = 0.95f, notchX = 0.42f * std::sin(sector / 2), notchY = 0.42f * std::cos(sector / 2);
+                const float ex = notchX, ey = notchY - tipY, len = std::hypot(ex, ey);
+                const float outside = (fx * -ey + (fy - tipY) * ex) / len; // > 0 beyond the edge
                 std::uint8_t* p = &texture->rgba[(static_cast<std::size_t>(py) * size + px) * 4];
                 p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<std::uint8_t>(std::clamp((edge - r) * size / 2 + 0.5f, 0.0f, 1.0f) * 255);
+                p[3] = static_cast<std::uint8_t>(std::clamp(0.5f - outside * size / 2, 0.0f, 1.0f) * 255);
             }
         auto sprite = std::make_shared<Sprite>();
         sprite->name = "ratingStar";
@@ -73,7 +76,7 @@ UIEvaluateStarsButton* star(Node* row, int i) {
 }
 
 Node* hint(Node* parent, const char* name, int textId) {
-    Text* t = DialogParts::body(parent, name, textId, {0, -40}, {780, 120}, 40);
+    Text* t = DialogParts::body(parent, name, textId, {0, 0}, {780, 120}, 40);
     UiParts::label(&t->node(), "awardText", "", {0, -70}, {600, 50}, 34)->setColor(Palette::goldText);
     return &t->node();
 }
@@ -81,18 +84,18 @@ Node* hint(Node* parent, const char* name, int textId) {
 void buildScore(Node* card, UIEvaluatePanel* panel) {
     Node* score = Node::create("scorePanel", card);
     UiParts::stretch(score);
-    DialogParts::title(score, "titleTxt", kTitle, 300);
+    DialogParts::title(score, "titleTxt", kTitle, 330);
     Node* row = Node::create("stars", score);
-    UiParts::place(row, {0, 140}, {760, 140});
+    UiParts::place(row, {0, 170}, {760, 140});
     for (int i = 0; i < 5; ++i) panel->m_StarsArray[i] = star(row, i);
     panel->nostarTxt = hint(score, "nostarTxt", kHint);
     panel->star4Txt = hint(score, "star4Txt", kSuggestHint);
     panel->star5Txt = hint(score, "star5Txt", kStoreHint);
     panel->star4Txt->setActive(false);
     panel->star5Txt->setActive(false);
-    panel->m_NextTimeBut = DialogParts::button(score, "nextTimeBtn", kNextTime, {-200, -260}, {360, 120}, Palette::inkSoft);
-    panel->m_ContinueBut = DialogParts::button(score, "continueBtn", kClose, {200, -260}, {360, 120}, Palette::buy);
-    panel->m_CloseBut = DialogParts::button(score, "closeBtn", kClose, {0, -400}, {300, 90}, Palette::disabled);
+    panel->m_NextTimeBut = DialogParts::button(score, "nextTimeBtn", kNextTime, {-200, -200}, {360, 120}, Palette::inkSoft);
+    panel->m_ContinueBut = DialogParts::button(score, "continueBtn", kClose, {200, -200}, {360, 120}, Palette::buy);
+    panel->m_CloseBut = DialogParts::button(score, "closeBtn", kClose, {0, -330}, {300, 90}, Palette::disabled);
     panel->scorePanel = score;
 }
 
