@@ -8,7 +8,6 @@
 #include "core/GameDataUtils.h"
 #include "core/FloorSeam.h"
 #include "core/LoginReportSeam.h"
-#include "core/OfflineEarningsSeam.h"
 #include "core/RatingPromptSeam.h"
 #include "engine/log/Log.h"
 #include "save/ArchiveJson.h"
@@ -124,7 +123,7 @@ void GameMgr::awake() {
         countLoginDay();
     else
         startNewGame();
-    Seam<OfflineEarningsSeam>::get().setOfflineSecond();
+    setOfflineSecond();
     if (ArchiveMgr* archives = ArchiveMgr::getInst())
         archives->LoadEnginData(Config::enginRebirthList, Config::allProfitMutil);
     else

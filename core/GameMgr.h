@@ -8,6 +8,7 @@
 
 #include "core/BeltUpType.h"
 #include "core/BigInteger.h"
+#include "save/gameEventType.h"
 #include "core/LevelData.h"
 #include "core/LevelInfo.h"
 #include "core/LogicScheduler.h"
@@ -82,6 +83,27 @@ public:
     // The counters of the leaving report cover the span since the app last left.
     void resetLeaveCounters() { upEngineNum = dragNum = 0; }
 
+    // --- boosts (GameMgrBoosts.cpp)
+    // A 60-second record for the event kinds 1 to 3; none for other kinds.
+    EventBuffInfo* createBuff(gameEventType type);
+    // The standing doubled price, `times` seconds long.
+    EventBuffInfo* createBuffByAds(int times);
+    EventBuffInfo* getEventBuffByType(gameEventType type) const;
+    void removeBuff(const EventBuffInfo* info);
+    // Taken events per kind (1 to 5); other kinds count nothing.
+    void addBuffNum(gameEventType type);
+    int getBuffNum(gameEventType type) const;
+
+    // --- offline earnings (GameMgrBoosts.cpp)
+    // Measures the absence since the last save and settles the boosts for it.
+    void setOfflineSecond();
+    // A quarter of the best unlocked line's sale income over `times` seconds.
+    BigInteger getOffLineGold(int times) const;
+
+    // --- line reset (GameMgrBoosts.cpp)
+    // Levels back to 1; the line's reset count and the total go up.
+    void ResetEngine(int id);
+
     // --- notifications
     Multicast<int, BeltUpType> beltUpBtnEvent;
     Multicast<const std::string&> languageEvent;
@@ -155,6 +177,7 @@ protected:
 
 private:
     void copyArchive();
+    static int GameMgr::*buffCounter(gameEventType type);
     void countLoginDay();
     void startNewGame();
     void setLevelRow(const LevelInfo& row);

@@ -35,6 +35,7 @@ void LoadingADSPanel::LoopTimeText() {
         ads.ShowADS(kRewardedVideo, 0, [self = engine::Ref<LoadingADSPanel>(this)] {
             if (self) self->videoFinished();
         });
+        if (node().activeSelf()) checkVideoEnded(); // not when the video already paid
     } else if (cacularTime < 0) {
         _callback = nullptr;
         report(kNoVideo);
@@ -50,6 +51,25 @@ void LoadingADSPanel::LoopTimeText() {
             },
             1, kLoopKey);
     }
+}
+
+// A watched video hides the overlay through its reward; one closed early ends
+// without it, and the overlay must not stay over the screen.
+void LoadingADSPanel::checkVideoEnded() {
+    GameMgr* game = GameMgr::getInst();
+    if (!game) return;
+    game->scheduler().Schedule(
+        [self = engine::Ref<LoadingADSPanel>(this)] {
+            if (!self) return;
+            if (AdsGateway::get().ADSPlaying()) {
+                self->checkVideoEnded();
+                return;
+            }
+            engine::Log::info("the rewarded video ended unwatched; no reward");
+            self->_callback = nullptr;
+            self->hide();
+        },
+        1, kLoopKey);
 }
 
 void LoadingADSPanel::videoFinished() {

@@ -6,7 +6,7 @@
 // The overlay a reward dialog shows while no rewarded video is ready: it asks
 // once a second, on the game state's scheduler, and shows the video as soon
 // as one is ready. After its last check it gives up and hides, and the reward
-// is not granted.
+// is not granted; so it does when the video it started is closed early.
 class LoadingADSPanel : public engine::Component {
 public:
     static constexpr const char* kLoopKey = "LoopTimeText";
@@ -28,6 +28,7 @@ protected:
 
 private:
     void LoopTimeText();
+    void checkVideoEnded();
     void videoFinished();
     void report(int status) const;
 };

@@ -103,7 +103,11 @@ void BeltScroll::unlockEngine(int id, int lv) {
         if (productivityScale > 1) line->setProductivityScale(productivityScale);
         if (speedScale > 1) line->setSpeedScale(speedScale, true);
         if (sellScale > 1) line->setSellScale(static_cast<float>(sellScale));
-        if (GameMgr* gm = GameMgr::getInst()) gm->checkNextEngineCanUnlock(id);
+        // A line offered while this one was still locked showed only its level; offer it now.
+        GameMgr* gm = GameMgr::getInst();
+        Engine* above = GetEngine(id + 1);
+        if (above && gm && gm->getEngineInfo(id + 1) && !above->isUnlock()) above->init(id + 1, above->openLv);
+        if (gm) gm->checkNextEngineCanUnlock(id);
     }
     updateShadowPos();
 }

@@ -238,9 +238,10 @@ void EngineUI::onResetClick() {
     playButtonClick();
     if (!info || !AdsGateway::get().HasVideoADS() || info->resetCount > 2 || !allMax()) return;
     designEvent("Reset" + std::to_string(info->resetCount + 1) + "_Click");
-    // The reset dialog performs the reset itself before it calls back.
+    // Runs once the player has paid for the reset with a video.
     engine::Seam<ResetDialogSeam>::get().openResetPanel(info, [self = engine::Ref<EngineUI>(this)] {
-        if (!self) return;
+        if (!self || !self->info) return;
+        if (GameMgr* gm = GameMgr::getInst()) gm->ResetEngine(self->info->id);
         self->UpdateResetLevelSprite();
         engine::Seam<ScreenManagerSeam>::get().UpdateProfitText();
     });
@@ -338,7 +339,7 @@ void EngineUI::LossEnergyByFull() {
 }
 
 bool EngineUI::superAccelerating() {
-    return engine::Seam<EventScreenSeam>::get().isSupperAccelerate();
+    return engine::Seam<EventScreenSeam>::get().isSuperAccelerating();
 }
 
 void EngineUI::applyGrade(int grade) {

@@ -8,7 +8,7 @@ public:
     virtual ~EventScreenSeam() = default;
 
     // A super acceleration runs; it overrides every booster.
-    virtual bool isSupperAccelerate() { return false; }
+    virtual bool isSuperAccelerating() const { return false; }
     // Starts the random-event timer; the tutorial's unlock step ends with it.
     virtual void startEventTime(float /*seconds*/) {}
     // The offer bar of an event item that was sold.

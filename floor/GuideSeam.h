@@ -15,4 +15,6 @@ public:
     virtual void createGuide(int /*index*/, engine::Node* /*parentTR*/) {}
     virtual bool isGuiding() const { return false; }
     virtual void removeGuide() {}
+    // Takes the hand away without counting the step as done.
+    virtual void clear() {}
 };

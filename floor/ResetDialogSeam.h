@@ -9,6 +9,6 @@ public:
     static constexpr const char* seamName = "reset dialog";
     virtual ~ResetDialogSeam() = default;
 
-    // Once the player confirms, the dialog resets the line itself and then runs `reset`.
+    // `reset` resets the line; it runs once, after the player has watched the dialog's video.
     virtual void openResetPanel(EngineInfo* /*info*/, std::function<void()> /*reset*/) {}
 };

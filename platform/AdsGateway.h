@@ -14,6 +14,8 @@ public:
     virtual void ShowADS(int adType, int place, std::function<void()> finished) {
         (void)adType, (void)place, (void)finished;
     }
+    // A video is on screen; it ends watched (its `finished` ran) or closed early.
+    virtual bool ADSPlaying() { return false; }
     // A reward dialog opened; the name is the kind of dialog ("offLineTip").
     virtual void ShowAdScene(const std::string& name) { (void)name; }
 

@@ -14,4 +14,6 @@ void SupervisorAds::ShowADS(int adType, int place, std::function<void()> finishe
     supervisor_.ShowADS(adType, place, std::move(finished));
 }
 
+bool SupervisorAds::ADSPlaying() { return supervisor_.ADSPlaying(); }
+
 void SupervisorAds::ShowAdScene(const std::string& name) { supervisor_.ShowAdScene(name); }

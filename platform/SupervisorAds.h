@@ -12,6 +12,7 @@ public:
 
     bool HasVideoADS() override;
     void ShowADS(int adType, int place, std::function<void()> finished) override;
+    bool ADSPlaying() override;
     void ShowAdScene(const std::string& name) override;
 
 private:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "screens/TipType.h"
+#include "core/TipType.h"
 #include "uikit/BaseUI.h"
 
 namespace engine {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/AdsGateway.h"
+#include "boosts/UIOfflinePanel.h"
+#include "boosts/UISunBuffPanel.h"
+#include "boosts/UITipPanel.h"
 #include "core/Config.h"
 #include "core/GameDataUtils.h"
 #include "core/GameMgr.h"
@@ -13,16 +15,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Seam.h"
 #include "engine/storage/Prefs.h"
+#include "platform/AdsGateway.h"
 #include "floor/OpenNewBeltEffectUI.h"
 #include "platform/PlatformHelper.h"
 #include "screens/CommonTipUI.h"
 #include "screens/Guide.h"
-#include "screens/OfflinePanelSeam.h"
 #include "screens/SecretUI.h"
-#include "screens/SunBuffPanelSeam.h"
 #include "screens/TopPanelUI.h"
 #include "screens/UILevelUpPanel.h"
-#include "screens/UITipPanelSeam.h"
 
 using engine::Log;
 using engine::Node;
@@ -50,6 +50,14 @@ void GameUIMgr::onDestroy() {
 // The dialogs of a game start, once every object of the scene exists.
 void GameUIMgr::start() {
     if (!loadingAdsPanel) loadingAdsPanel = node().getComponentInChildren<LoadingADSPanel>(true);
+    // The reward dialogs wait for their videos behind the same overlay.
+    for (GoldRewardPanel* reward : {static_cast<GoldRewardPanel*>(uIOfflinePanel.get()),
+                                    static_cast<GoldRewardPanel*>(uISunBuffPanel.get()),
+                                    static_cast<GoldRewardPanel*>(uILevelUpPanel.get())})
+        if (reward) reward->loadingAdsPanel = loadingAdsPanel;
+    if (uIOfflinePanel) uIOfflinePanel->rewarded = [self = Ref<GameUIMgr>(this)] {
+        if (self) self->isInOfflinePanel = false;
+    };
     if (engine::Runtime::get().prefs().getInt("languageID", -1) == -1) openLanguageUI(true);
     GameMgr* game = GameMgr::getInst();
     PlatformHelper* helper = PlatformHelper::getInst();
@@ -97,6 +105,11 @@ void GameUIMgr::openSetUI() { createPanel(kSetUIPath); }
 void GameUIMgr::showOfflineEarn(bool /*isGameStart*/) {
     GameMgr* game = GameMgr::getInst();
     if (!game || game->offLineSecond < Config::offlineEarnSecond) return;
+    // Without its panel the absence stays measured, to be offered when one can show it.
+    if (!uIOfflinePanel) {
+        Log::warn("GameUIMgr: no offline earnings panel; the absence is kept for later");
+        return;
+    }
     const int beyondCap = std::max(0, game->offLineSecond - kOfflineCapSeconds);
     openTip(TipType::offLineTip, nullptr, game->offLineBuffSecond - beyondCap);
     game->clearOffLineSecond();
@@ -112,10 +125,17 @@ void GameUIMgr::openTip(TipType type, TipCallback callBack, int tipInt, const st
         }
         break;
     case TipType::offLineTip:
-        Seam<OfflinePanelSeam>::get().OnShow(tipInt);
+        if (uIOfflinePanel) {
+            isInOfflinePanel = true;
+            uIOfflinePanel->node().setActive(true);
+            uIOfflinePanel->OnShow(tipInt);
+        }
         break;
     case TipType::eventStatueTip:
-        Seam<SunBuffPanelSeam>::get().OnShow(tipInt);
+        if (uISunBuffPanel) {
+            uISunBuffPanel->node().setActive(true);
+            uISunBuffPanel->OnShow(tipInt);
+        }
         break;
     default:
         // Without the general tip dialog these tips are dropped.
@@ -125,7 +145,9 @@ void GameUIMgr::openTip(TipType type, TipCallback callBack, int tipInt, const st
 }
 
 void GameUIMgr::OpenUITipPanel(TipType eventType, CommonWorkFlow::Callback<> _callBack) {
-    Seam<UITipPanelSeam>::get().OnShow(eventType, std::move(_callBack));
+    if (!_uiTipPanel) return;
+    _uiTipPanel->node().setActive(true);
+    _uiTipPanel->OnShow(eventType, std::move(_callBack));
 }
 
 void GameUIMgr::autoOpenEvaluateUI() {

@@ -3,18 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "boosts/EventScreensSeam.h"
 #include "core/RatingPromptSeam.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "core/TipType.h"
 #include "floor/ScreenManagerSeam.h"
-#include "screens/TipType.h"
 #include "uikit/BaseUIHost.h"
 #include "uikit/Callback.h"
 
 class CommonTipUI;
 class Guide;
+class EventUI;
 class LoadingADSPanel;
+class UIOfflinePanel;
+class UIRebirthPanel;
+class UIResetPanel;
+class UISunBuffPanel;
+class UITipPanel;
 class TopPanelUI;
 class UILevelUpPanel;
 
@@ -26,7 +33,8 @@ class UILevelUpPanel;
 class GameUIMgr : public engine::Component,
                   public BaseUIHost,
                   public RatingPromptSeam,
-                  public ScreenManagerSeam {
+                  public ScreenManagerSeam,
+                  public EventScreensSeam {
 public:
     using TipCallback = std::function<void(int)>;
 
@@ -42,7 +50,9 @@ public:
 
     // --- operations
     void openTip(TipType type, TipCallback callBack, int tipInt = 0, const std::string& tipStr = "");
-    void OpenUITipPanel(TipType eventType, CommonWorkFlow::Callback<> _callBack);
+    void OpenUITipPanel(TipType eventType, CommonWorkFlow::Callback<> _callBack) override;
+    // The random events' statue: openTip with the statue's reward seconds.
+    void openStatueTip(int tipInt) override { openTip(TipType::eventStatueTip, nullptr, tipInt); }
     void showOfflineEarn(bool isGameStart = false);
     void openSecret(bool isGameStart);
     void openSetUI();
@@ -68,12 +78,19 @@ public:
     std::string openNewBeltEffectPre;
     // The rewarded-video wait overlay; when the scene sets none, the one under this node.
     engine::Ref<LoadingADSPanel> loadingAdsPanel;
+    engine::Ref<EventUI> eventUI;
+    engine::Ref<UITipPanel> _uiTipPanel;
+    engine::Ref<UIOfflinePanel> uIOfflinePanel;
     engine::Ref<UILevelUpPanel> uILevelUpPanel;
+    engine::Ref<UISunBuffPanel> uISunBuffPanel;
     engine::Ref<Guide> guide;
     engine::Ref<CommonTipUI> tipUI;
 
     engine::Ref<engine::Node> evaluatePanelUIClone;
     bool haveWaitEvaluate = false;
+    engine::Ref<UIResetPanel> uIResetPanel;
+    // Where the line panels' rebirth button leads.
+    engine::Ref<UIRebirthPanel> uIRebirthPanel;
     std::vector<std::shared_ptr<const engine::Sprite>> resetLevelSprite;
     bool isInOfflinePanel = false;
     std::vector<std::shared_ptr<const engine::Sprite>> boosterSprite;

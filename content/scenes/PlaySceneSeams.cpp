@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "boosts/EventScreensSeam.h"
+#include "boosts/EventUI.h"
+#include "boosts/UIResetPanel.h"
 #include "core/FloorSeam.h"
 #include "core/GameMgr.h"
 #include "core/LoginReportSeam.h"
-#include "core/OfflineEarningsSeam.h"
 #include "core/RatingPromptSeam.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Seam.h"
@@ -22,9 +24,6 @@
 #include "save/ArchiveEventsSeam.h"
 #include "screens/GameUIMgr.h"
 #include "screens/Guide.h"
-#include "screens/OfflinePanelSeam.h"
-#include "screens/SunBuffPanelSeam.h"
-#include "screens/UITipPanelSeam.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ public:
     void applicationResumed() override {
         GameUIMgr* screens = GameUIMgr::getInst();
         if (!screens) return;
-        engine::Seam<OfflineEarningsSeam>::get().setOfflineSecond();
+        if (GameMgr* game = GameMgr::getInst()) game->setOfflineSecond();
         screens->showOfflineEarn(false);
     }
     void everydayLoginEvent(int days, int level, int maxUnlockEngineID) override {
@@ -115,18 +114,16 @@ void bindPlay(const PlayScene& scene) {
     // The game state's requests.
     seams.serve<FloorSeam>(scene.floor);
     seams.serve<RatingPromptSeam>(scene.screens);
-    seams.unserved<OfflineEarningsSeam>();
     // The floor's (the top bar shares the guide).
     seams.serve<ScreenManagerSeam>(scene.screens);
     seams.serve<GuideSeam>(scene.screens ? scene.screens->guide.get() : nullptr);
-    seams.unserved<EventScreenSeam>();
-    seams.unserved<ResetDialogSeam>();
+    seams.serve<EventScreenSeam>(scene.screens ? scene.screens->eventUI.get() : nullptr);
+    seams.serve<ResetDialogSeam>(scene.screens ? scene.screens->uIResetPanel.get() : nullptr);
+    // The random events' (their dialogs are the screen manager's).
+    seams.serve<EventScreensSeam>(scene.screens);
     // The screen manager's dialogs.
-    seams.unserved<OfflinePanelSeam>();
-    seams.unserved<SunBuffPanelSeam>();
-    seams.unserved<UITipPanelSeam>();
     // The platform helper's leaving report.
-    seams.unserved<EventButtonSeam>();
+    seams.serve<EventButtonSeam>(scene.screens ? scene.screens->eventUI.get() : nullptr);
     seams.logUnserved();
 }
 

@@ -1,5 +1,13 @@
 #include "content/screens/GameScreens.h"
 
+#include "boosts/EventUI.h"
+#include "boosts/UIOfflinePanel.h"
+#include "boosts/UIRebirthPanel.h"
+#include "boosts/UIResetPanel.h"
+#include "boosts/UISunBuffPanel.h"
+#include "boosts/UITipPanel.h"
+#include "content/screens/BoostScreens.h"
+
 #include <string>
 
 #include "config/BuildSettings.h"
@@ -226,12 +234,20 @@ Node* buildGameScreens(Node* sceneRoot) {
     // Above the floor's world-space panels.
     canvas->setSortingOrder(10);
     canvas->setOverrideSorting(true);
+    // The event panel first: its glow and streaks lie under the top bar and the dialogs.
+    EventUI* events = buildEventPanel(ui);
     TopPanelUI* top = buildTopBar(rt, ui);
     UILevelUpPanel* levelUp = buildLevelUpPanel(ui);
     auto* mgr = ui->addComponent<GameUIMgr>();
     mgr->topPanelUI = top;
     ui->addComponent<CoinBurst>(top->goldTxt ? top->goldTxt->node().getComponent<RectTransform>() : nullptr);
+    mgr->eventUI = events;
     mgr->uILevelUpPanel = levelUp;
+    mgr->uIOfflinePanel = buildOfflinePanel(ui);
+    mgr->uISunBuffPanel = buildSunBuffPanel(ui);
+    mgr->_uiTipPanel = buildTipPanel(ui);
+    mgr->uIResetPanel = buildResetPanel(ui);
+    mgr->uIRebirthPanel = buildRebirthPanel(ui);
     mgr->guide = buildGuide(rt.resources(), ui);
     mgr->tipUI = buildTipDialog(ui);
     if (BELTWORKS_SHOW_FPS) UiParts::stretch(Node::create("ShowFrame", ui)).node().addComponent<ShowFrame>();

@@ -204,6 +204,8 @@ TEST_F(GameMgrProgress, SaveAndReloadKeepProgress) {
 TEST_F(GameMgrProgress, EveryLiveFieldGoesThroughTheGameStateUnchanged) {
     *archive = savetest::sampleArchive(3, 2);
     archive->level = 5;
+    // Saved just now: an absence of two minutes or more would settle the boosts.
+    archive->lastOffLineTime = GameDataUtils::getCurTicks();
     const nlohmann::ordered_json before = ArchiveJson::toJson(*archive);
     Archive out;
     create().save(out);

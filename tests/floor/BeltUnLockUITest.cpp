@@ -53,6 +53,18 @@ TEST_F(BeltUnLockUITest, OneLevelShortOneVideoUnlocks) {
     EXPECT_NE(std::find(events.begin(), events.end(), "LineUnlock_Ads:2"), events.end()) << ::testing::PrintToString(events);
 }
 
+TEST_F(BeltUnLockUITest, ALineOfferedOverALockedOneIsOfferedOnceThatOneUnlocks) {
+    beforeFloor.push_back([](GameMgr& gm) { gm.createEngineInfo(10); }); // offered early, over line 9
+    offer(9, 8);
+    ASSERT_TRUE(shown(panelPath(10) + "/lock")) << "only its level while line 9 is locked";
+    ads.ready = true;
+    driver().seconds(0.6);
+    watch(9);
+    ASSERT_EQ(game().getEngineInfo(9)->state, 2);
+    EXPECT_TRUE(shown(offerPath(10))) << "line 10's offer without a restart";
+    EXPECT_FALSE(find(panelPath(10) + "/lock"));
+}
+
 TEST_F(BeltUnLockUITest, TwoLevelsShortTwoVideosOrALevelAndOne) {
     for (bool levelUpBetween : {false, true}) {
         SCOPED_TRACE(levelUpBetween ? "level up between" : "two videos");

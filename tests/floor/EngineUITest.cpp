@@ -95,7 +95,7 @@ TEST_F(EngineUITest, SuperAccelerationOverridesTheBooster) {
     ui.ReturnEnergyMulti();
     ASSERT_EQ(line(1).boosterMulti, 160);
     struct SuperAcceleration : EventScreenSeam {
-        bool isSupperAccelerate() override { return true; }
+        bool isSuperAccelerating() const override { return true; }
     } events;
     engine::Seam<EventScreenSeam>::Scoped bound{&events};
     ui.ReturnEnergyMulti();

@@ -1,11 +1,11 @@
+#include "boosts/UIOfflinePanel.h"
+#include "boosts/UISunBuffPanel.h"
 #include "core/GameDataUtils.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Seam.h"
-#include "screens/GameTool.h"
-#include "screens/OfflinePanelSeam.h"
-#include "screens/SunBuffPanelSeam.h"
 #include "screens/CommonTipUI.h"
+#include "screens/GameTool.h"
 #include "tests/screens/ScreensFixture.h"
 
 using screenstest::ScreensFixture;
@@ -20,13 +20,17 @@ protected:
             g.offLineBuffSecond = buffSeconds;
         });
     }
-    // The offline earnings panel, as the screen manager opens it.
-    struct OfflinePanel : OfflinePanelSeam {
-        std::vector<int> shown;
-        void OnShow(int ticks) override { shown.push_back(ticks); }
-    } offlinePanel;
-    engine::Seam<OfflinePanelSeam>::Scoped offlineBound{&offlinePanel};
-    std::vector<int>& offline = offlinePanel.shown;
+    // The seconds a reward panel was opened with, read back from its base amount, or none.
+    std::vector<int> offered(GoldRewardPanel* panel, const char* path) {
+        if (!panel || !shown(path)) return {};
+        for (int ticks = 0; ticks <= 40000; ++ticks)
+            if (game().getOffLineGold(ticks) == panel->goldNum) return {ticks};
+        return {-1};
+    }
+    std::vector<int> offline() { return offered(ui().uIOfflinePanel.get(), kOffline); }
+    void closeOffline() { ui().uIOfflinePanel->node().setActive(false); }
+
+    static constexpr const char* kOffline = "GameUIMgr/uIOfflinePanel";
 };
 
 TEST_F(GameUIMgrTest, SingletonsRecordThemselves) {
@@ -47,16 +51,17 @@ TEST_F(GameUIMgrTest, OfflineEarningsAreCappedAt28400SecondsOfAbsence) {
     boot();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds) + " s away");
-        offline.clear();
+        closeOffline();
         game().offLineSecond = c.seconds;
         game().offLineBuffSecond = c.buffSeconds;
         ui().showOfflineEarn(false);
-        EXPECT_EQ(offline, c.shown);
+        EXPECT_EQ(offline(), c.shown);
         if (!c.shown.empty()) {
             EXPECT_EQ(game().offLineSecond, 0) << "consumed by the showing";
             EXPECT_EQ(game().offLineBuffSecond, 0);
+            closeOffline();
             ui().showOfflineEarn(false);
-            EXPECT_EQ(offline.size(), 1u) << "only once";
+            EXPECT_TRUE(offline().empty()) << "only once";
         }
     }
 }
@@ -64,7 +69,7 @@ TEST_F(GameUIMgrTest, OfflineEarningsAreCappedAt28400SecondsOfAbsence) {
 TEST_F(GameUIMgrTest, OutsideTheEuTheStartOffersTheOfflineEarningsAtOnce) {
     absence(600, 600);
     boot();
-    EXPECT_EQ(offline, std::vector<int>{600});
+    EXPECT_EQ(offline(), std::vector<int>{600});
     driver().seconds(0.5);
     EXPECT_EQ(find("GameUIMgr/secretUI"), nullptr);
 }
@@ -77,20 +82,19 @@ TEST_F(GameUIMgrTest, AnEuPlayerAcceptsThePrivacyTermsBeforeTheOfflineEarnings) 
     driver().seconds(0.12);
     ASSERT_TRUE(shown("GameUIMgr/secretUI"));
     EXPECT_EQ(text("GameUIMgr/secretUI/card/startUI/askbg/agreeBtn/Text"), "Accept");
-    EXPECT_TRUE(offline.empty());
+    EXPECT_TRUE(offline().empty());
     driver().tap("GameUIMgr/secretUI/card/startUI/askbg/agreeBtn");
     driver().frames(1);
-    EXPECT_EQ(offline, std::vector<int>{600});
+    EXPECT_EQ(offline(), std::vector<int>{600});
     EXPECT_TRUE(game().secretAgree);
     EXPECT_EQ(find("GameUIMgr/secretUI"), nullptr);
 
     // Accepted once: the next start goes straight to the earnings.
     archive->secretAgree = true;
-    offline.clear();
     boot();
     driver().seconds(0.2);
     EXPECT_EQ(find("GameUIMgr/secretUI"), nullptr);
-    EXPECT_EQ(offline, std::vector<int>{600});
+    EXPECT_EQ(offline(), std::vector<int>{600});
 }
 
 TEST_F(GameUIMgrTest, TheFirstLaunchBuildsTheLanguagePanelButNeverShowsIt) {
@@ -111,13 +115,7 @@ TEST_F(GameUIMgrTest, TheFirstLaunchBuildsTheLanguagePanelButNeverShowsIt) {
 }
 
 TEST_F(GameUIMgrTest, TipsGoToThePanelOfTheirKind) {
-    struct Statue : SunBuffPanelSeam {
-        std::vector<int> shown;
-        void OnShow(int ticks) override { shown.push_back(ticks); }
-    } statue;
-    engine::Seam<SunBuffPanelSeam>::Scoped statueBound{&statue};
     std::vector<int> confirmed;
-    UILevelUpPanel::offLineGold = [](int) { return BigInteger(1); };
     boot();
     CommonTipUI& tip = *ui().tipUI;
     for (int kind = 0; kind <= 3; ++kind) {
@@ -134,8 +132,8 @@ TEST_F(GameUIMgrTest, TipsGoToThePanelOfTheirKind) {
     EXPECT_EQ(confirmed, (std::vector<int>{0, 1, 2, 3})) << "the general dialog gets the callback";
     for (int kind = 4; kind <= 6; ++kind) ui().openTip(static_cast<TipType>(kind), nullptr, 10 + kind, "ignored");
     EXPECT_FALSE(ui().havaTip()) << "their own panels";
-    EXPECT_EQ(statue.shown, std::vector<int>{14});
-    EXPECT_EQ(offline, std::vector<int>{15});
+    EXPECT_EQ(offered(ui().uISunBuffPanel.get(), "GameUIMgr/uISunBuffPanel"), std::vector<int>{14});
+    EXPECT_EQ(offline(), std::vector<int>{15});
     EXPECT_TRUE(shown("GameUIMgr/uILevelUpPanel"));
     EXPECT_EQ(ads.scenes, (std::vector<std::string>{"virusAccelerate", "productivityAccelerate", "mysteriousGift",
                                                     "superAccelerate", "eventStatueTip", "offLineTip", "lvUpTip"}));

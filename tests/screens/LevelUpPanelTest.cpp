@@ -6,12 +6,12 @@ namespace {
 
 class LevelUpPanelTest : public ScreensFixture {
 protected:
-    // Opens the panel for a reward whose base amount is 1250.
+    // Opens the panel for a reward whose base amount is 1250: line 1 sells
+    // at 100 and makes 20 a minute, a quarter of 150 s of that.
     void open() {
-        UILevelUpPanel::offLineGold = [](int ticks) { return BigInteger(ticks == 540 ? 1250 : 0); };
         boot();
         game().needExp = BigInteger(40);
-        ui().openTip(TipType::lvUpTip, nullptr, 540);
+        ui().openTip(TipType::lvUpTip, nullptr, 150);
         driver().frames(1);
         ASSERT_TRUE(shown("GameUIMgr/uILevelUpPanel"));
         gold0 = game().gold;
@@ -85,19 +85,17 @@ TEST_F(LevelUpPanelTest, AVideoThatBecomesReadyWhileWaitingPaysFourTimes) {
     EXPECT_FALSE(shown("GameUIMgr/LoadingADSPanel"));
 }
 
-// Until the offline earnings supply it, the reward is a quarter of the best
-// unlocked line's income over the seconds.
-TEST_F(LevelUpPanelTest, ProductionIsAQuarterOfTheBestUnlockedLinesIncome) {
-    boot();
-    EngineInfo* three = game().createEngineInfo(3);
-    three->state = EngineInfo::kUnlocked;
-    three->earnLv = 10;
-    three->productivityLv = 5;
-    game().createEngineInfo(4); // offered, still locked
-    EXPECT_EQ(UILevelUpPanel::productionGold(1200), BigInteger(22000000));
-    three->state = EngineInfo::kLocked;
-    EXPECT_EQ(UILevelUpPanel::productionGold(240), GameMgr::getSellPrice(1, 1) * BigInteger(20))
-        << "line 1 when it is the only one unlocked";
+TEST_F(LevelUpPanelTest, AVideoClosedEarlyTakesTheWaitOverlayAwayWithoutAReward) {
+    open();
+    driver().tap(video());
+    ads.ready = true;
+    driver().seconds(1.0);
+    ASSERT_EQ(ads.shown.size(), 1u);
+    ads.closeEarly();
+    driver().seconds(1.1);
+    EXPECT_FALSE(shown("GameUIMgr/LoadingADSPanel")) << "the overlay does not cover the screen for good";
+    EXPECT_EQ(gained(), BigInteger(0));
+    EXPECT_TRUE(shown("GameUIMgr/uILevelUpPanel")) << "the player can still claim";
 }
 
 } // namespace

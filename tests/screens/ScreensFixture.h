@@ -48,7 +48,10 @@ public:
         shown.push_back({adType, place});
         pending = std::move(finished);
     }
+    bool ADSPlaying() override { return pending != nullptr; }
     void ShowAdScene(const std::string& name) override { scenes.push_back(name); }
+    // The player closes the video before its end: no reward.
+    void closeEarly() { pending = nullptr; }
     void finish() {
         auto done = std::move(pending);
         pending = nullptr;
@@ -69,7 +72,6 @@ protected:
     static constexpr int kLevels = 24;
 
     ScreensFixture() {
-        UILevelUpPanel::offLineGold = nullptr;
         dir_ = testsupport::uniqueTempPath("screens");
         std::filesystem::remove_all(dir_);
         analytics_ = std::make_shared<JsonlAnalyticsClient>(dir_);

@@ -60,6 +60,7 @@ TEST_F(SettingsTest, ALaterLaunchKeepsTheChosenLanguage) {
 
 TEST_F(SettingsTest, ChoosingALanguageRedrawsShownAndHiddenLabels) {
     boot();
+    const std::size_t listening = game().languageEvent.size(); // the bar and the dialogs that stay
     openLanguages();
     EXPECT_EQ(find("GameUIMgr/setUI"), nullptr) << "the settings make way";
     ASSERT_TRUE(shown(std::string(kLanguages) + "Button1/gou")) << "English ticked";
@@ -75,7 +76,7 @@ TEST_F(SettingsTest, ChoosingALanguageRedrawsShownAndHiddenLabels) {
     driver().tap(std::string(kLanguages) + "closeBtn");
     driver().frames(1);
     EXPECT_EQ(find("GameUIMgr/languagePanelUI"), nullptr);
-    EXPECT_EQ(game().languageEvent.size(), 1u) << "the panel stopped listening; the bar still does";
+    EXPECT_EQ(game().languageEvent.size(), listening) << "the panel stopped listening; the bar still does";
     ui().openTip(TipType::lvUpTip, nullptr, 1);
     EXPECT_EQ(text("GameUIMgr/uILevelUpPanel/PanelInfo/Title"), textIn(5, 1600)) << "hidden while it changed";
 }

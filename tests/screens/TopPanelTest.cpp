@@ -70,20 +70,16 @@ TEST_F(TopPanelTest, FullBarLightsTheLevelUpButtonOnlyWhenItMayBeUsed) {
 }
 
 TEST_F(TopPanelTest, PressingLevelUpRaisesTheLevelAndOpensTheRewardWorthItsSeconds) {
-    std::vector<int> asked;
-    UILevelUpPanel::offLineGold = [&asked](int ticks) {
-        asked.push_back(ticks);
-        return BigInteger(ticks);
-    };
     beforeScreens = {[](GameMgr& g) { g.guideIndex = 5; }};
     boot();
-    for (int expected : {2700, 540}) { // new level 2, then new level 3
+    // A quarter of line 1's income (100 a sale, 20 a minute) over 2700 s, then 540 s.
+    for (int expected : {22500, 4500}) { // new level 2, then new level 3
         const int level = game().level;
         game().needExp = BigInteger(0);
         driver().seconds(0.2);
         driver().tap(up());
         EXPECT_EQ(game().level, level + 1);
-        EXPECT_EQ(asked.back(), expected);
+        EXPECT_EQ(levelUp().goldNum, BigInteger(expected));
         EXPECT_TRUE(shown("GameUIMgr/uILevelUpPanel"));
         EXPECT_FALSE(live(up())) << "dead again until the next level is earned";
         EXPECT_EQ(game().lvOnlineTime, 0.0f);

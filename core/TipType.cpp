@@ -1,4 +1,4 @@
-#include "screens/TipType.h"
+#include "core/TipType.h"
 
 std::string_view tipTypeName(TipType type) {
     switch (type) {

@@ -1,0 +1,43 @@
+#include "boosts/UIRebirthPanel.h"
+#include "content/art/Palette.h"
+#include "content/art/UiParts.h"
+#include "content/screens/BoostScreens.h"
+#include "content/screens/RewardDialogParts.h"
+#include "core/GameDataMgr.h"
+#include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kTitleText = 3004;
+
+std::string text(int id) {
+    const GameDataMgr* data = GameDataMgr::getInst();
+    return data ? data->getLanguageTxt(id) : "";
+}
+} // namespace
+
+// Hidden by being far away rather than inactive, so it is built active.
+UIRebirthPanel* buildRebirthPanel(Node* ui) {
+    const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, "uIRebirthPanel", {940, 900});
+    Node* root = dialog.root;
+    Node* info = dialog.card;
+    root->setActive(true);
+    RewardDialogParts::title(info, text(kTitleText), 350);
+    auto* icon = Node::create("Icon", info)->addComponent<Image>();
+    icon->setSprite(Runtime::get().resources().sprite("Icon/bouns_05"));
+    icon->setRaycastTarget(false);
+    UiParts::place(&icon->node(), {0, 210}, {150, 150});
+    RewardDialogParts::body(info, "DescriptText", "", {0, 60}, {840, 130}, 40);
+    UiParts::label(info, "MineProfitText", "", {0, -60}, {840, 70}, 44)->setColor(Palette::ink);
+    UiParts::label(info, "AllProfitText", "", {0, -140}, {840, 70}, 44)->setColor(Palette::ink);
+    Button* rebirth = RewardDialogParts::pillButton(info, "RebirthButton", {0, -260}, {520, 120}, Palette::video);
+    RewardDialogParts::videoMark(rebirth, {-220, 0});
+    RewardDialogParts::pillButton(info, "CloseButton", {0, -380}, {360, 90}, Palette::disabled);
+    return root->addComponent<UIRebirthPanel>();
+}

@@ -1,0 +1,64 @@
+#include "content/screens/RewardDialogParts.h"
+
+#include "content/art/Palette.h"
+#include "content/art/UiParts.h"
+#include "content/screens/ScreenArt.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace RewardDialogParts {
+
+Dialog dialog(Node* ui, const char* name, Vec2 size) {
+    UiParts::Dialog d = UiParts::dialog(ui, name, size, "PanelInfo");
+    d.root->setActive(false);
+    return {d.root, d.card};
+}
+
+Text* title(Node* card, const std::string& text, float y) {
+    Text* t = UiParts::label(card, "Title", text, {0, y}, {860, 110}, 72);
+    t->setColor(Palette::gold);
+    t->setBold(true);
+    t->setOutline(Palette::goldText, 4);
+    return t;
+}
+
+Text* body(Node* card, const char* name, const std::string& text, Vec2 pos, Vec2 size, float fontSize) {
+    Text* t = UiParts::label(card, name, text, pos, size, fontSize);
+    t->setColor(Palette::inkSoft);
+    return t;
+}
+
+Button* pillButton(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, const std::string& caption) {
+    Button* b = UiParts::pressable(parent, name, pos, size, color);
+    UiParts::label(&b->node(), "Text", caption, {0, 0}, {size.x - 30, size.y - 16}, 46)->setBold(true);
+    return b;
+}
+
+Button* rewardButton(Node* card, const char* name, Vec2 pos, Color color, Text*& caption) {
+    Button* b = UiParts::pressable(card, name, pos, {380, 200}, color);
+    Node* n = &b->node();
+    caption = UiParts::label(n, "Text", "", {0, 48}, {340, 60}, 40);
+    caption->setBold(true);
+    Image* plate = UiParts::panel(n, "BG", {0, -32}, {330, 80}, Color(0, 0, 0, 0.2f), {0.5f, 0.5f}, 40);
+    Text* money = UiParts::label(&plate->node(), "MoneyText", "", {0, 0}, {310, 72}, 46);
+    money->setColor(Palette::gold);
+    money->setBold(true);
+    money->setWrap(false);
+    money->setOutline(Palette::goldText, 3);
+    Image* badge = UiParts::card(n, "Badge", {160, 100}, {110, 64}, Palette::badge, {0.5f, 0.5f}, 32);
+    UiParts::label(&badge->node(), "Text (1)", "", {0, 0}, {100, 60}, 36)->setBold(true);
+    return b;
+}
+
+void videoMark(Button* button, Vec2 pos) {
+    auto* image = Node::create("videoMark", &button->node())->addComponent<Image>();
+    image->setSprite(ScreenArt::play("videoMark", 64));
+    image->setRaycastTarget(false);
+    UiParts::place(&image->node(), pos, {36, 36});
+}
+
+} // namespace RewardDialogParts
