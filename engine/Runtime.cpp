@@ -60,6 +60,9 @@ void Runtime::frame(double seconds) {
 
     input_->beginFrame();
     if (backend_) backend_->pollEvents(*this);
+    // Widgets start before the pointer reaches them; what the pointer then
+    // enables starts right after, so it still updates this frame.
+    registry_.runStarts();
     eventSystem_->process();
     registry_.runStarts();
     physics_->advance(time_.deltaTime());

@@ -111,7 +111,8 @@ void Animator::fireEvents(const AnimationClip& c, float from, float to, bool inc
                      [forward](auto& a, auto& b) { return forward ? a.first < b.first : a.first > b.first; });
     Ref<Component> self(this);
     for (const auto& [t, name] : due) {
-        for (std::size_t i = 0; self && i < node().componentCount(); ++i) node().component(i)->onAnimationEvent(name);
+        for (std::size_t i = 0; self && i < node().componentCount(); ++i)
+            if (Component* c = node().component(i); c->receivesEvents()) c->onAnimationEvent(name);
         if (!self) return;
     }
 }

@@ -10,7 +10,8 @@ namespace engine {
 
 // Plays named states, one at a time, each built from a clip. Code picks the
 // state with play(); the animator advances it every update, poses its node
-// and delivers the clip's events to every component of that node.
+// and delivers the clip's events to the components of that node that take
+// events (enabled, started, not being destroyed).
 class Animator : public Component {
 public:
     // Adds or replaces the state named after the clip; returns it for more events.

@@ -15,6 +15,8 @@ Component::~Component() {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
 
+bool Component::receivesEvents() const { return live_ && started_ && !destroyed_ && !node_->destroyPending(); }
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -22,6 +22,9 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Enabled on an active node, started and not being destroyed: only then
+    // do animation events and pointer presses reach it.
+    bool receivesEvents() const;
 
     template <class T>
     T* getComponent() const;

@@ -13,13 +13,13 @@
 namespace engine {
 
 namespace {
-// The nearest live component of kind T at or above the node.
+// The nearest component of kind T at or above the node that takes events.
 template <class T>
 Component* handlerAbove(Node* node) {
     for (Node* n = node; n; n = n->parent())
         for (std::size_t i = 0; i < n->componentCount(); ++i) {
             Component* c = n->component(i);
-            if (dynamic_cast<T*>(c) && c->isActiveAndEnabled()) return c;
+            if (dynamic_cast<T*>(c) && c->receivesEvents()) return c;
         }
     return nullptr;
 }
@@ -27,7 +27,7 @@ Component* handlerAbove(Node* node) {
 template <class T>
 T* live(const Ref<Component>& ref) {
     Component* c = ref.get();
-    return c && c->isActiveAndEnabled() ? dynamic_cast<T*>(c) : nullptr;
+    return c && c->receivesEvents() ? dynamic_cast<T*>(c) : nullptr;
 }
 } // namespace
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -19,6 +21,22 @@ public:
         heard.emplace_back(name);
         if (then) then(name);
     }
+};
+
+// Lets go of what it shows when switched off, as the game's effects do.
+class Effect : public Component {
+public:
+    static inline int heard = 0; // outlives effects freed at the end of a frame
+    void onAnimationEvent(std::string_view name) override {
+        *shown_ = name;
+        ++heard;
+    }
+
+protected:
+    void onDisable() override { shown_.reset(); }
+
+private:
+    std::unique_ptr<std::string> shown_ = std::make_unique<std::string>();
 };
 
 AnimationClip slide(std::string name, float length, bool loop) {
@@ -100,6 +118,25 @@ TEST_F(AnimatorTest, SpeedStartPointAndUnknownStates) {
     anim->play("nope");
     EXPECT_EQ(anim->currentStateName(), "idle") << "an unknown state changes nothing";
     EXPECT_FALSE(anim->hasState("nope"));
+}
+
+TEST_F(AnimatorTest, EventsSkipDisabledComponentsAndOnesBeingDestroyed) {
+    const std::pair<const char*, void (*)(Effect&)> cases[] = {
+        {"disabled", [](Effect& e) { e.setEnabled(false); }},
+        {"being destroyed", [](Effect& e) { e.destroy(); }},
+    };
+    for (const auto& [what, prepare] : cases) {
+        SCOPED_TRACE(what);
+        auto* effect = n->addComponent<Effect>();
+        Effect::heard = 0;
+        anim->play("idle");
+        step(0.25f);
+        log->heard.clear();
+        prepare(*effect);
+        step(0.5f);
+        EXPECT_EQ(log->heard, std::vector<std::string>{"half"}) << "the others still hear it";
+        EXPECT_EQ(Effect::heard, 0);
+    }
 }
 
 } // namespace

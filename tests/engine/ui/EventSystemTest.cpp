@@ -21,6 +21,41 @@ protected:
     Node* ui = canvas("Canvas");
 };
 
+// A widget that sets itself up in start, as the game's panels do.
+class SelfWiring : public Component, public PointerHandler {
+public:
+    int clicks = 0;
+    void handlePointerClick(const PointerEventData&) override { *counter_ += 1; }
+
+protected:
+    void start() override { counter_ = &clicks; }
+
+private:
+    int* counter_ = nullptr;
+};
+
+TEST_F(EventSystemTest, APressNeverReachesAWidgetBeforeItsStart) {
+    // Made between frames and tapped in the next one: it starts first.
+    auto* early = box(ui, "Early", {-300, 0}, {200, 200})->addComponent<SelfWiring>();
+    tap(rt, kCentre + Vec2{-300, 0});
+    EXPECT_EQ(early->clicks, 1);
+
+    // Made by a press, then pressed again within the same frame: not yet.
+    SelfWiring* late = nullptr;
+    button(ui, "Opener", {300, 0}, {200, 200})->onClick.addListener([&] {
+        late = box(ui, "Late", {0, 0}, {200, 200})->addComponent<SelfWiring>();
+    });
+    rt.input().pointerDown(kCentre + Vec2{300, 0});
+    rt.input().pointerUp(kCentre + Vec2{300, 0});
+    rt.input().pointerDown(kCentre);
+    rt.input().pointerUp(kCentre);
+    frame();
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->clicks, 0);
+    tap(rt, kCentre);
+    EXPECT_EQ(late->clicks, 1);
+}
+
 TEST_F(EventSystemTest, TopmostOfOverlappingWidgetsTakesTheTap) {
     Clicks under, over;
     button(ui, "Under", {0, 0}, {200, 200}, &under);
