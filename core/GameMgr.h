@@ -76,6 +76,9 @@ public:
     // The offline earnings were offered; the absence is used up.
     void clearOffLineSecond() { offLineSecond = offLineBuffSecond = 0; }
     void setPreAutoOpenEvaluateTime(const std::string& day) { preAutoOpenEvaluateTime = day; }
+    // The player rated the game (never asked again automatically), or put the request off.
+    void markRated() { isEvaluate = true; }
+    void rejectRating() { ++rejectEvaluateNum; }
     // Time spent on the current level, counted by the top bar.
     void addLvOnlineTime(float seconds) { lvOnlineTime += seconds; }
     void resetLvOnlineTime() { lvOnlineTime = 0; }

@@ -19,7 +19,7 @@ namespace {
 // the top bar's level-up button, 4 on line 2's unlock button, 5 on the event
 // button.
 const Guide::Step kSteps[] = {
-    {false, {-0.9f, -0.42f, 0}, false, {}, "point"},
+    {false, {-0.9f, -0.1f, 0}, false, {}, "point"},
     {false, {0.42f, -1.2f, 0}, false, {}, "point_1"},
     {true, {400, -275, 0}, true, {150, 150, 1}, "point_1"},
     {false, {-1.3f, -0.68f, 0}, false, {}, "point_1"},

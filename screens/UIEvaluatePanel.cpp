@@ -98,7 +98,7 @@ void UIEvaluatePanel::StarsButtonOnClick(int index) {
 void UIEvaluatePanel::onContinue() {
     GameMgr* game = GameMgr::getInst();
     if (selectStarNum == 4) {
-        if (game) game->isEvaluate = true;
+        if (game) game->markRated();
         engine::Runtime::get().device().openURL(std::string(Config::URL_evaluate));
         designEvent("Judge_GooglePlay_Click");
         done();
@@ -114,14 +114,14 @@ void UIEvaluatePanel::onNextTime() { reject("Judge_NextTime_Click"); }
 void UIEvaluatePanel::onClose() { reject("Judge_Close_Click"); }
 
 void UIEvaluatePanel::reject(const char* eventName) {
-    if (GameMgr* game = GameMgr::getInst()) ++game->rejectEvaluateNum;
+    if (GameMgr* game = GameMgr::getInst()) game->rejectRating();
     designEvent(eventName);
     done();
 }
 
 // The comment itself goes nowhere; sending it counts as having rated.
 void UIEvaluatePanel::onCommentSend() {
-    if (GameMgr* game = GameMgr::getInst()) game->isEvaluate = true;
+    if (GameMgr* game = GameMgr::getInst()) game->markRated();
     done();
 }
 
