@@ -12,5 +12,6 @@ UnitData UnitData::fromSheet(const Sheet& sheet) {
 }
 
 std::string UnitData::getConfigByIndex(int index) const {
-    return index < static_cast<int>(unitAllData.size()) ? unitAllData[static_cast<std::size_t>(index)] : std::string();
+    // A negative index would read before the list.
+    return index >= 0 && index < static_cast<int>(unitAllData.size()) ? unitAllData[static_cast<std::size_t>(index)] : std::string();
 }

@@ -89,6 +89,7 @@ TEST(CoreTables, RowsThatCannotBeBuiltAreLoggedWithFileAndRow) {
     EXPECT_TRUE(log.contains("units.tsv row 3"));
     EXPECT_EQ(units.getConfigByIndex(1), "K");
     EXPECT_EQ(units.getConfigByIndex(2), "");
+    EXPECT_EQ(units.getConfigByIndex(-1), "") << "before the list";
 }
 
 TEST(CoreTables, LookupsTakeTheFirstMatch) {
