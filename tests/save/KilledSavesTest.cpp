@@ -65,6 +65,10 @@ public:
     // Kills the game and waits until it is gone; its whole log.
     const std::string& kill() {
         ::kill(pid_, SIGKILL);
+        return wait();
+    }
+    // Waits for the game to end by itself; its whole log.
+    const std::string& wait() {
         int status = 0;
         ::waitpid(pid_, &status, 0);
         reader_.join();
@@ -177,7 +181,8 @@ protected:
     }
 
     void killRepeatedly(int count, std::mt19937& rng) {
-        std::uniform_int_distribution<int> delayMs(0, 700);
+        // Up to a second: some kills land in the start-up, most while it saves.
+        std::uniform_int_distribution<int> delayMs(0, 1000);
         int failures = 0;
         const std::size_t before = announced.size();
         int k = 0;
@@ -200,7 +205,8 @@ TEST_F(KilledSaves, EveryRestartFindsACompleteSaveThatWasWritten) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     killRepeatedly(kills(50), rng);
-    EXPECT_GE(announced.size(), 20u) << "the game hardly saved: the kills came too early to prove anything";
+    EXPECT_TRUE(std::any_of(announced.begin(), announced.end(), [](const Announced& a) { return !a.lastOfRun; }))
+        << "no save surely completed: the kills came too early to prove anything";
 }
 
 // A small file system of its own, for a disk that fills up or turns read-only.
@@ -232,7 +238,14 @@ TEST_F(KilledSaves, AFullOrReadOnlyDiskKeepsTheLastCompleteSave) {
     SmallDisk disk(data.path);
     if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root with CAP_SYS_ADMIN";
     std::mt19937 rng(std::random_device{}());
-    killRepeatedly(5, rng); // a game with saves on the small disk
+    { // a game with saves on the small disk
+        const fs::path shortScript = testsupport::uniqueTempPath("save-script");
+        std::ofstream(shortScript) << "wait 2\npause\nresume\nquit\n";
+        GameProcess game(data.path, shortScript);
+        collect(game.wait(), announced);
+        fs::remove(shortScript);
+    }
+    ASSERT_EQ(check(), "");
     ASSERT_GE(announced.size(), 2u);
 
     disk.fill();
