@@ -28,6 +28,7 @@
 #include "platform/MusicControl.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SDKSupervisorDemo.h"
+#include "platform/WebRequestMonitor.h"
 #include "save/ArchiveMgr.h"
 #include "screens/GameUIMgr.h"
 
@@ -154,7 +155,10 @@ void buildSaveNotice(Node* canvas) {
 }
 
 void buildPlay() {
-    Node::create("GameController")->addComponent<GameController>();
+    // The frame-loop object carries the network-time service.
+    Node* frameLoop = Node::create("GameController");
+    frameLoop->addComponent<WebRequestMonitor>();
+    frameLoop->addComponent<GameController>();
     GameDataMgr* data = GameDataMgr::getInst();
     ArchiveMgr* archives = ArchiveMgr::getInst();
     if (!data || !data->tablesLoaded() || !archives || !archives->curArchive) {

@@ -8,13 +8,17 @@
 #include "CoreTestSupport.h"
 #include "config/BuildSettings.h"
 #include "content/scenes/StartupScenes.h"
+#include "boosts/EventUI.h"
+#include "core/GameController.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/resources/AssetBundle.h"
 #include "save/ArchiveCodec.h"
 #include "save/ArchiveMgr.h"
+#include "save/EventBuffInfo.h"
 #include "tests/engine/storage/TempDataDir.h"
 #include "driver/Driver.h"
+#include "tests/support/UiQuery.h"
 
 namespace {
 
@@ -83,21 +87,38 @@ TEST_F(Startup, ANewPlayerReachesThePlaySceneAfterTheLoadingScreen) {
     EXPECT_EQ(state["engineDic"]["1"]["state"], 2);
     EXPECT_EQ(state["maxLevel"], GameDataMgr::getInst()->levelData->allData.size());
     EXPECT_EQ(state["enginRebirthList"].size(), 40u);
+    driver.frames(2); // the event panel starts
+    const nlohmann::json started = game().toJson();
+    ASSERT_EQ(started["buffLst"].size(), 1u) << "the standing doubled price";
+    EXPECT_EQ(started["buffLst"][0]["type"], 6);
+    EXPECT_EQ(started["buffLst"][0]["times"], 999999);
+    ASSERT_NE(GameController::getInst(), nullptr);
+    EXPECT_NE(GameController::getInst()->webRequestMonitor(), nullptr) << "network time on the frame-loop object";
 }
 
 TEST_F(Startup, ARestartKeepsWhatWasSavedAtQuit) {
     toPlay();
     game().addGold(BigInteger(12345), false);
     game().level = 3;
+    game()
+        .buffLst->push_back(std::make_shared<EventBuffInfo>(EventBuffInfo{gameEventType::mysteriousGift, 40, 60}));
+    game().addBuffNum(gameEventType::mysteriousGift);
     driver.restart();
     toPlay();
+    driver.frames(2);
     EXPECT_EQ(game().gold, BigInteger(12345));
     EXPECT_EQ(game().level, 3);
     EXPECT_EQ(game().loginNum, 2);
+    EXPECT_EQ(game().getBuffNum(gameEventType::mysteriousGift), 1);
+    ASSERT_NE(EventUI::getInst(), nullptr);
+    EXPECT_EQ(EventUI::getInst()->effects().running(gameEventType::mysteriousGift), 1) << "the gift boost runs on";
+    driver.seconds(41);
+    EXPECT_EQ(EventUI::getInst()->effects().running(gameEventType::mysteriousGift), 0) << "for its 40 s left";
 }
 
 TEST_F(Startup, PauseThenResumeTenMinutesLaterSavesBothTimes) {
     toPlay();
+    driver.frames(2); // the screens start
     EXPECT_FALSE(fs::exists(data.path / ArchiveMgr::ArchiveName)) << "nothing saved before the first minute";
     driver.pause();
     const std::int64_t atPause = savedArchive().lastOffLineTime;
@@ -106,6 +127,11 @@ TEST_F(Startup, PauseThenResumeTenMinutesLaterSavesBothTimes) {
     const std::int64_t atResume = savedArchive().lastOffLineTime;
     EXPECT_NEAR(static_cast<double>(atResume - atPause) / 1e7, 600, 1);
     EXPECT_EQ(game().lastOffLineTime, atResume);
+    driver.frames(1);
+    EXPECT_TRUE(support::shownAt(driver.runtime(), "GameUIMgr/uIOfflinePanel")) << "the earnings for the absence";
+    EXPECT_EQ(game().offLineSecond, 0) << "offered once";
+    EXPECT_NEAR(game().getEventBuffByType(gameEventType::ads)->times, 999999 - 600, 1)
+        << "the standing boost counts only absences";
 }
 
 // A package that cannot be used stops the start-up on the first scene, with a
