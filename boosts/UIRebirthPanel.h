@@ -2,6 +2,7 @@
 #include "boosts/VideoButtonCheck.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "floor/RebirthDialogSeam.h"
 
 namespace engine {
 class Button;
@@ -14,8 +15,9 @@ struct EngineInfo;
 // Raises a line's rebirth count after a rewarded video: that line's price is
 // multiplied (x10, x50, x100) and every line's price gains 2 %. The dialog
 // is hidden by moving it far away, so its texts stay ready.
-class UIRebirthPanel : public engine::Component {
+class UIRebirthPanel : public engine::Component, public RebirthDialogSeam {
 public:
+    void openRebirthPanel(EngineInfo* info) override { OnShow(info); }
     static constexpr const char* kCheckKey = "LoopRebirthButtonADS";
     static constexpr float kAway = 4000;
 

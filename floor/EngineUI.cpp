@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/AdsGateway.h"
+#include "core/Config.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/Runtime.h"
@@ -23,6 +24,7 @@
 #include "floor/EventScreenSeam.h"
 #include "floor/OneUpUI.h"
 #include "floor/PanelLook.h"
+#include "floor/RebirthDialogSeam.h"
 #include "floor/ResetDialogSeam.h"
 #include "floor/ScreenManagerSeam.h"
 #include "platform/ButtonClick.h"
@@ -33,6 +35,7 @@
 namespace {
 constexpr int kAdsUpText = 44;
 constexpr int kResetText = 47;
+constexpr int kMaxRebirths = 3;
 constexpr int kGuideText = 2004;
 constexpr int kLevelTagText = 1000; // "LV", before the opening level
 constexpr int kGroupTitle = 2000; // + the axis: profit, production, belt speed
@@ -83,6 +86,7 @@ void EngineUI::lookUp() {
         resetButtonText = child<engine::Text>(resetButton->node(), "Text");
         resetButton->onClick.addListener([this] { onResetClick(); });
     }
+    if (rebirthButton) rebirthButton->onClick.addListener([this] { onRebirthClick(); });
     boosterObj = root.find("Booster");
     needleTransform = root.find("Booster/Schedule/Needle");
     energyImage = child<engine::Image>(root, "Booster/Energy/Image");
@@ -137,6 +141,7 @@ void EngineUI::initUI(EngineInfo* lineInfo, int lineOpenLv, Engine* line) {
         updateAdsBtn();
         UpdateResetLevelSprite();
         UpdateResetButtonState();
+        UpdateRebirthButtonState();
         if (info->id == 1) {
             info->isUnlockBoosterButton = true; // the first line's booster is free
             if (gm->maxUnlockEngineID > 1) gm->markOldPlayer();
@@ -174,6 +179,7 @@ void EngineUI::updateUI() {
     if (beltUI) beltUI->updateUI(info->beltLv, "");
     updateAdsBtn();
     UpdateResetButtonState();
+    UpdateRebirthButtonState();
 }
 
 bool EngineUI::allMax() const {
@@ -201,6 +207,21 @@ void EngineUI::UpdateResetButtonState() {
     const bool hidden = info->resetCount > 2 || !allMax();
     resetButton->node().setActive(!hidden);
     if (!hidden) placeExtraButton(resetButton);
+}
+
+bool EngineUI::canRebirth() const {
+    if (!info || info->resetCount < 3) return false;
+    // Only the first lines carry rebirths, and a line's price knows three of them.
+    const auto& counts = Config::enginRebirthList;
+    return info->id >= 1 && info->id <= static_cast<int>(counts.size()) &&
+           counts[static_cast<std::size_t>(info->id - 1)] < kMaxRebirths;
+}
+
+void EngineUI::UpdateRebirthButtonState() {
+    if (!rebirthButton) return;
+    const bool offered = canRebirth();
+    rebirthButton->node().setActive(offered);
+    if (offered) placeExtraButton(rebirthButton);
 }
 
 void EngineUI::UpdateResetLevelSprite() {
@@ -245,6 +266,12 @@ void EngineUI::onResetClick() {
         self->UpdateResetLevelSprite();
         engine::Seam<ScreenManagerSeam>::get().UpdateProfitText();
     });
+}
+
+void EngineUI::onRebirthClick() {
+    if (!canRebirth()) return;
+    playButtonClick();
+    engine::Seam<RebirthDialogSeam>::get().openRebirthPanel(info);
 }
 
 // --- booster

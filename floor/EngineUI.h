@@ -37,6 +37,8 @@ public:
     OneUpUI* beltUI = nullptr;
     engine::Button* adsUpBtn = nullptr;
     engine::Button* resetButton = nullptr;
+    // Takes the reset button's place once the line has had its three resets.
+    engine::Button* rebirthButton = nullptr;
     engine::Image* resetLevelImage = nullptr;
     engine::Vec2 buttonPos1, buttonPos2;
     engine::Text* resetText = nullptr;
@@ -76,6 +78,9 @@ public:
     void updateUI();
     void updateAdsBtn();
     void UpdateResetButtonState();
+    void UpdateRebirthButtonState();
+    // A line reset three times may be reborn while its price has rebirths left to gain.
+    bool canRebirth() const;
     void UpdateResetLevelSprite();
     void UpdateText(const std::string& str = "");
     void OnBoosterButtonDown();
@@ -87,6 +92,7 @@ public:
 
     void onAdsUpClick();
     void onResetClick();
+    void onRebirthClick();
     // The needle's angle, 0 <= a < 360.
     float needleAngle() const;
     bool allMax() const;

@@ -29,6 +29,7 @@ namespace {
 
 const Color kPlate = Color::rgb(0x2F323A, 0.9f); // the locked line's plate, over its shadow
 const Color kButton = Palette::card;
+constexpr int kRebirthText = 3004;
 // The upgrades' icons: profit, production, belt speed.
 const char* const kGroupIcons[] = {"\U0001FA99", "\U0001F3ED", "\u23E9"};
 
@@ -235,6 +236,8 @@ void buildLinePanel(Node* panelNode) {
     ui->adsUpBtn = extraButton(upBtnTr, "adsUpBtn", ui->buttonPos1, 44);
     ui->resetButton = extraButton(upBtnTr, "resetButton", ui->buttonPos1, 47);
     ui->resetText = ui->resetButton->node().find("Text")->getComponent<Text>();
+    ui->rebirthButton = extraButton(upBtnTr, "rebirthButton", ui->buttonPos1, kRebirthText);
+    ui->rebirthButton->node().setActive(false);
     ui->resetLevelImage = icon(upBtnTr, "resetLevelImage", disc(), {235, -105}, 56, Color::white());
     ui->resetLevelImage->node().setActive(false);
     upBtnTr->setActive(false);

@@ -5,6 +5,7 @@
 
 #include "boosts/EventScreensSeam.h"
 #include "boosts/EventUI.h"
+#include "boosts/UIRebirthPanel.h"
 #include "boosts/UIResetPanel.h"
 #include "core/FloorSeam.h"
 #include "core/GameMgr.h"
@@ -15,6 +16,7 @@
 #include "floor/BeltScroll.h"
 #include "floor/EventScreenSeam.h"
 #include "floor/GuideSeam.h"
+#include "floor/RebirthDialogSeam.h"
 #include "floor/ResetDialogSeam.h"
 #include "floor/ScreenManagerSeam.h"
 #include "platform/EventButtonSeam.h"
@@ -119,6 +121,7 @@ void bindPlay(const PlayScene& scene) {
     seams.serve<GuideSeam>(scene.screens ? scene.screens->guide.get() : nullptr);
     seams.serve<EventScreenSeam>(scene.screens ? scene.screens->eventUI.get() : nullptr);
     seams.serve<ResetDialogSeam>(scene.screens ? scene.screens->uIResetPanel.get() : nullptr);
+    seams.serve<RebirthDialogSeam>(scene.screens ? scene.screens->uIRebirthPanel.get() : nullptr);
     // The random events' (their dialogs are the screen manager's).
     seams.serve<EventScreensSeam>(scene.screens);
     // The screen manager's dialogs.
