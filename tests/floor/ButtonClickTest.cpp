@@ -23,8 +23,7 @@ TEST(FloorButtonClickTest, EveryPanelButtonClicks) {
     // The tutorial up to line 2's offer, which comes with level 2.
     std::ifstream tutorial(std::string(BELTWORKS_SOURCE_DIR) + "/content/scripts/tutorial.txt");
     std::string script, line;
-    while (std::getline(tutorial, line))
-        if (line.find("moneyBtn") == std::string::npos) script += line + "\n";
+    while (std::getline(tutorial, line) && line.find("moneyBtn") == std::string::npos) script += line + "\n";
     std::istringstream in(script);
     game.runScript(in);
     engine::Runtime& rt = game.runtime();

@@ -20,6 +20,7 @@ constexpr const char* kBeltSpeedBuy = "BeltScroll/engine1/engineUI/upBtnTr/beltU
 constexpr const char* kLevelUp = "GameUIMgr/topPanelUI/upBtn";
 constexpr const char* kCollect = "GameUIMgr/uILevelUpPanel/PanelInfo/CollectButton";
 constexpr const char* kUnlock = "BeltScroll/engine2/engineUI/canLock/moneyBtn";
+constexpr const char* kEvent = "GameUIMgr/eventUI/eventBtn";
 
 // The shipped game on a new data directory, played through the driver.
 class GuideTest : public ::testing::Test {
@@ -62,7 +63,7 @@ protected:
     driver::Driver driver_;
 };
 
-TEST_F(GuideTest, ANewPlayerIsLedFromTheFirstSwipeToLineTwo) {
+TEST_F(GuideTest, ANewPlayerIsLedFromTheFirstSwipeToTheFirstEvent) {
     ASSERT_EQ(game().guideIndex, 0);
     expectHand(1, kLine1, nullptr);
     EXPECT_FALSE(support::liveAt(driver_.runtime(), kLevelUp));
@@ -90,6 +91,14 @@ TEST_F(GuideTest, ANewPlayerIsLedFromTheFirstSwipeToLineTwo) {
     EXPECT_EQ(game().getEngineInfo(2)->state, EngineInfo::kUnlocked);
     EXPECT_EQ(game().guideIndex, 4);
     EXPECT_FALSE(guide().isGuiding());
+
+    // The first random event comes a little later; its button gets the last hand.
+    for (int k = 0; k < 40 && !support::shownAt(driver_.runtime(), kEvent); ++k) play("wait 1\n");
+    expectHand(5, kEvent, kEvent);
+    play(std::string("tap ") + kEvent + "\nframes 1\n");
+    EXPECT_EQ(game().guideIndex, 5) << "the tutorial is done";
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_EQ(at(std::string(kEvent) + "/guideClone"), nullptr);
 }
 
 TEST_F(GuideTest, ClearingAbandonsTheHandWithoutAdvancing) {
