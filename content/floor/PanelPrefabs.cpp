@@ -94,8 +94,8 @@ OneUpUI* group(Node* parent, const char* name, BeltUpType type, float x, Color t
     Text* title = label(n, "title", text(2000 + static_cast<int>(type)), {0, 82}, {290, 40}, 28);
     title->setColor(Palette::inkSoft);
     title->setBold(true);
-    g->outIcon = &emojiIcon(n, "outIcon", kGroupIcons[static_cast<int>(type)], {-100, 40}, 56, tint)->node();
-    g->outTxt = label(g->outIcon, "outTxt", "", {135, 0}, {200, 48}, 38);
+    g->outIcon = &emojiIcon(n, "outIcon", kGroupIcons[static_cast<int>(type)], {-112, 40}, 52, tint)->node();
+    g->outTxt = label(g->outIcon, "outTxt", "", {138, 0}, {236, 56}, 38);
     g->outTxt->setColor(Palette::ink);
     g->outTxt->setBold(true);
     g->outTxt->setWrap(false);
@@ -190,17 +190,17 @@ Node* lockLayout(Node* parent) {
 
 Node* canLockLayout(Node* parent) {
     // In the line's panel area, where its upgrades will be; the guide's hand knows this place.
-    Node* n = &UiParts::card(parent, "canLock", {-150, -40}, {940, 230}, Palette::card, {0.5f, 0.5f}, 36)->node();
+    Node* n = &UiParts::card(parent, "canLock", {-150, -40}, {940, 200}, Palette::card, {0.5f, 0.5f}, 36)->node();
     Button* money = button(n, "moneyBtn", {-220, 0}, {400, 110}, Palette::buy);
     icon(&money->node(), "icon", padlock(), {-160, 4}, 56, Color::white());
     label(&money->node(), "Text", "", {30, 4}, {320, 84}, 34)->setBold(true);
-    Button* ads = button(n, "adsBtn", {235, -50}, {320, 96}, Palette::video);
+    Button* ads = button(n, "adsBtn", {235, -42}, {320, 90}, Palette::video);
     icon(&ads->node(), "icon", play(), {-115, 2}, 40, Color::white());
     icon(&ads->node(), "adsIcon", padlock(), {115, 2}, 44, Color::white());
     label(&ads->node(), "Text", "0/1", {0, 2}, {150, 70}, 36)->setBold(true);
-    Text* note = label(n, "unlock1", "", {235, 62}, {420, 40}, 28);
+    Text* note = label(n, "unlock1", "", {235, 56}, {420, 40}, 28);
     note->setColor(Palette::inkSoft);
-    label(n, "unlock2", "", {235, 22}, {420, 40}, 26)->setColor(Palette::ink);
+    label(n, "unlock2", "", {235, 18}, {420, 38}, 26)->setColor(Palette::ink);
     n->addComponent<LockedLook>();
     n->addComponent<BeltUnLockUI>();
     return n;

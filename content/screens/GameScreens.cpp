@@ -146,8 +146,9 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
     bar->bar = fill;
 
     const Vec2 buttonSize{300, 96};
-    bar->upBtn = UiParts::pressable(top, "upBtn", {330, row2}, buttonSize, Palette::buy);
-    icon(&bar->upBtn->node(), "Image", ScreenArt::arrowUp("arrowUp", 64), {-105, 2}, 52, Color::white());
+    // Light green: the bar writes the live caption in dark green.
+    bar->upBtn = UiParts::pressable(top, "upBtn", {330, row2}, buttonSize, Color::rgb(0xB8EC8A));
+    icon(&bar->upBtn->node(), "Image", ScreenArt::arrowUp("arrowUp", 64), {-105, 2}, 52, Color::rgb(0x3C692C));
     Text* upLabel = label(&bar->upBtn->node(), "Text", text(kLevelUpText), {28, 2}, {220, 80}, 40);
     upLabel->setBold(true);
     DialogParts::followLanguage(top, upLabel, kLevelUpText);

@@ -121,34 +121,81 @@ def effects(rng):
     }
 
 
+CHORDS = {  # bass, then the chord's upper notes
+    "C": ["C3", "E4", "G4"], "G": ["G2", "D4", "B4"], "Am": ["A2", "C4", "E4"], "F": ["F2", "A3", "C4"],
+    "Dm": ["D3", "F4", "A4"], "Em": ["E3", "G4", "B4"],
+}
+SCALE = ["C", "D", "E", "G", "A"]  # the tune keeps to the pentatonic scale: nothing clashes
+RHYTHMS = [  # (beat in bar, beats long) per bar
+    [(0, 1), (1, 1), (2, 1.5), (3.5, 0.5)],
+    [(0, 0.5), (0.5, 0.5), (1, 1), (2, 2)],
+    [(0, 1.5), (1.5, 0.5), (2, 1), (3, 1)],
+    [(0, 2), (2, 1), (3, 1)],
+    [(0, 0.5), (1, 0.5), (1.5, 0.5), (2, 1), (3, 0.5), (3.5, 0.5)],
+]
+# Eight sections of four bars: a tune, its answer, the tune again dressed up,
+# a quiet break, and so on; about 77 seconds before it repeats.
+SECTIONS = [  # (chords, seed of the tune, shaker, counter-melody, bass)
+    (["C", "G", "Am", "F"], 1, False, False, True),
+    (["Am", "F", "C", "G"], 2, True, False, True),
+    (["C", "G", "Am", "F"], 1, True, True, True),
+    (["F", "G", "Em", "Am"], 3, False, False, False),
+    (["Dm", "G", "C", "Am"], 4, True, False, True),
+    (["Am", "F", "C", "G"], 2, True, True, True),
+    (["F", "C", "Dm", "G"], 5, False, True, True),
+    (["C", "G", "Am", "F"], 1, True, False, True),
+]
+
+
+def tune(seed, chords):
+    """A four-bar tune: steps through the scale, landing on a chord note on each bar's first beat."""
+    rng = random.Random(seed)
+    degree, notes = 7, []
+    for bar, chord in enumerate(chords):
+        rhythm = RHYTHMS[rng.randrange(len(RHYTHMS))] if bar < 3 else RHYTHMS[3]
+        for k, (at, beats) in enumerate(rhythm):
+            if k == 0:  # the nearest chord note
+                tones = [n[:-1] for n in CHORDS[chord][1:]]
+                candidates = [d for d in range(3, 13) if SCALE[d % 5] in tones] or [degree]
+                degree = min(candidates, key=lambda d: abs(d - degree))
+            else:
+                degree = max(3, min(12, degree + rng.choice([-2, -1, -1, 1, 1, 2])))
+            notes.append((bar * 4 + at, SCALE[degree % 5] + str(4 + degree // 5), beats))
+    return notes
+
+
 def music():
-    """Four bars of a light marimba tune over soft chords, made to loop without a seam."""
+    """Eight sections over the same few chords, each with its own tune, made to loop without a seam."""
     beat = 60 / 100  # 100 beats per minute
-    bars = [("C", ["C3", "E4", "G4"]), ("G", ["G2", "D4", "B4"]), ("A", ["A2", "C4", "E4"]), ("F", ["F2", "A3", "C4"])]
-    melody = [  # (beat, note, beats long)
-        (0, "E5", 1), (1, "G5", 1), (2, "C6", 1.5), (3.5, "G5", 0.5),
-        (4, "D5", 1), (5, "G5", 1), (6, "B5", 1.5), (7.5, "A5", 0.5),
-        (8, "C5", 1), (9, "E5", 1), (10, "A5", 1.5), (11.5, "G5", 0.5),
-        (12, "F5", 1), (13, "E5", 1), (14, "D5", 1), (15, "C5", 1),
-    ]
-    length = int(16 * beat * RATE)
+    section_beats = 16
+    length = int(len(SECTIONS) * section_beats * beat * RATE)
     out = [0.0] * length
+    rng = random.Random(7)
 
     def add(at_beat, samples, gain):
         start = int(at_beat * beat * RATE)
         for i, v in enumerate(samples):
             out[(start + i) % length] += gain * v  # tails wrap round to the start: a seamless loop
 
-    for bar, (_, chord) in enumerate(bars):
-        bass, *upper = chord
-        for b in range(4):
-            add(bar * 4 + b, tone(note(bass), beat * 0.95, attack=0.01, decay=0.25, harmonics=WARM), 0.30)
-        for b in (0, 2):
-            for n in upper:
-                add(bar * 4 + b, tone(note(n), beat * 2, attack=0.08, decay=0.6, harmonics=WARM), 0.10)
-    for at, n, beats in melody:
-        add(at, tone(note(n), beat * beats + 0.3, attack=0.004, decay=0.22, harmonics=MARIMBA), 0.35)
-        add(at + 0.5, tone(note(n) * 2, beat * 0.5, attack=0.004, decay=0.08, harmonics=MARIMBA), 0.06)
+    for s, (chords, seed, shaker, counter, bass_on) in enumerate(SECTIONS):
+        base = s * section_beats
+        for bar, name in enumerate(chords):
+            bass, *upper = CHORDS[name]
+            at = base + bar * 4
+            for b in range(4):
+                if bass_on:
+                    add(at + b, tone(note(bass), beat * 0.95, attack=0.01, decay=0.25, harmonics=WARM), 0.30)
+                if shaker:
+                    add(at + b + 0.5, noise(0.08, rng, attack=0.002, decay=0.02, smooth=0.3), 0.05)
+            for b in (0, 2):
+                for n in upper:
+                    add(at + b, tone(note(n), beat * 2, attack=0.08, decay=0.6, harmonics=WARM), 0.10)
+            if counter:  # a bell an octave up on the chord's top note, off the beat
+                add(at + 1.5, tone(note(upper[-1]) * 2, beat, attack=0.003, decay=0.3, harmonics=BELL), 0.07)
+        for at, n, beats in tune(seed, chords):
+            gain = 0.22 if not bass_on else 0.35  # the break plays it softly
+            add(base + at, tone(note(n), beat * beats + 0.3, attack=0.004, decay=0.22, harmonics=MARIMBA), gain)
+            add(base + at + 0.5, tone(note(n) * 2, beat * 0.5, attack=0.004, decay=0.08, harmonics=MARIMBA), 0.06)
     return normalise(out, 0.5)
 
 
