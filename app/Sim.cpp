@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "app/GameBoot.h"
 #include "platform/DesktopSdkCommands.h"
 #include "core/GameDataMgr.h"
@@ -40,6 +41,7 @@ bool dumpState(engine::Runtime& rt) {
 } // namespace
 
 int runSim(const CommandLine& command) {
+    if (command.autoplay) return runAutoplay(command);
     driver::Driver driver(runtimeOptions(command, true), bootFor(command));
     if (!command.demo) driver.addCommand("ads", DesktopSdkCommands::ads);
     if (command.script) {

@@ -83,9 +83,12 @@ void Driver::moveClock(double seconds) {
 void Driver::pause() { runtime_->setPaused(true); }
 void Driver::resume() { runtime_->setPaused(false); }
 
-void Driver::restart() {
+void Driver::restart() { restartAfter(0); }
+
+void Driver::restartAfter(double awaySeconds) {
     shutdown();
     quit_ = false;
+    clockOffset_ += awaySeconds;
     boot();
 }
 
@@ -207,8 +210,8 @@ void Driver::installCommands() {
         resume();
     });
     addCommand("restart", [this](const Args& a) {
-        expectArgs(a, 0, "restart");
-        restart();
+        if (a.size() > 2) throw std::runtime_error("usage: restart [AWAY_SECONDS]");
+        restartAfter(a.size() == 2 ? number(a[1], "restart") : 0);
     });
     addCommand("quit", [this](const Args& a) {
         expectArgs(a, 0, "quit");

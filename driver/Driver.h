@@ -38,6 +38,8 @@ public:
     void pause();
     void resume();
     void restart();
+    // Closes the game, lets `awaySeconds` pass on the device clock, opens it again.
+    void restartAfter(double awaySeconds);
     void quitGame();
 
     // A player's finger. Paths run from a scene root ("Canvas/Panel/Button");

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// What one autoplay run went through, in the player's two clocks: `played`
+// counts the seconds the game ran, `calendar` adds the time spent away.
+class ProgressLog {
+public:
+    struct Sample {                // one per minute played
+        double played = 0, calendar = 0;
+        int level = 1, lines = 1;  // player level, unlocked lines
+        std::string gold;          // balance, decimal
+        double goldPerMinute = 0;  // earned in the minute before the sample
+    };
+    struct Reached {               // a level or a line, when it first came
+        int number = 0;
+        double played = 0, calendar = 0;
+    };
+
+    void addSample(Sample s) { samples_.push_back(std::move(s)); }
+    // Levels and lines only grow: a number counts the first time it passes the highest so far.
+    void levelReached(int level, double played, double calendar);
+    void lineOpened(int line, double played, double calendar);
+    void noteAway(double seconds) { awaySeconds_ += seconds, ++absences_; }
+
+    const std::vector<Sample>& samples() const { return samples_; }
+    const std::vector<Reached>& levels() const { return levels_; }
+    const std::vector<Reached>& lines() const { return lines_; }
+    double awaySeconds() const { return awaySeconds_; }
+
+    nlohmann::json toJson() const;
+
+private:
+    static void reach(std::vector<Reached>& list, int number, double played, double calendar);
+
+    std::vector<Sample> samples_;
+    std::vector<Reached> levels_, lines_;
+    double awaySeconds_ = 0;
+    int absences_ = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "report/ProgressLog.h"
+
+// The progression report of one autoplay run: DIR/report.json with the run's
+// numbers and the pacing goals, and DIR/report.html, one self-contained page
+// with the same numbers drawn as SVG plots and tables.
+class ReportWriter {
+public:
+    struct Run {
+        std::string title;  // what was played, for the page heading
+        double wallSeconds = 0;
+    };
+    // False with `error` set when a file could not be written.
+    static bool write(const ProgressLog& log, const Run& run, const std::filesystem::path& dir, std::string& error);
+    static nlohmann::json json(const ProgressLog& log, const Run& run);
+    static std::string html(const ProgressLog& log, const Run& run);
+};

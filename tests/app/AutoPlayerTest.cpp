@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMgr.h"
+#include "driver/AutoPlayer.h"
+#include "driver/Driver.h"
+#include "report/Pacing.h"
+#include "report/ReportWriter.h"
+#include "tests/support/ShippedGame.h"
+
+namespace {
+
+// A brand-new player's first ten minutes, played by the autoplay through the
+// shipped game: the tutorial hand leads it to the first level-up and line 2,
+// and the report's numbers are the run's own.
+TEST(AutoPlayer, TenMinutesFromANewGameReachLevelTwoAndLineTwoThroughTheTutorial) {
+    testsupport::TempDataDir data;
+    shippedgame::PlatformScope platform;
+    driver::Driver driver(shippedgame::options(data), shippedgame::boot);
+    int progressCalls = 0;
+    driver::AutoPlayer player(driver, {.hours = 10.0 / 60, .progress = [&](const ProgressLog&) { ++progressCalls; }});
+    player.play();
+
+    const GameMgr* game = GameMgr::getInst();
+    ASSERT_NE(game, nullptr);
+    EXPECT_GE(game->level, 2);
+    EXPECT_GE(game->getUnlockEngineNum(), 2);
+    EXPECT_GE(game->guideIndex, 4) << "the tutorial was followed to its end";
+
+    const ProgressLog& log = player.log();
+    EXPECT_EQ(progressCalls, 10);
+    ASSERT_EQ(log.samples().size(), 10u);
+    EXPECT_LE(log.samples().back().level, game->level);
+    ASSERT_GE(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[1].number, 2);
+
+    const nlohmann::json report = ReportWriter::json(log, {"test", 0});
+    EXPECT_EQ(report["samples"], log.toJson()["samples"]);
+    EXPECT_EQ(report["lines"].size(), log.lines().size());
+    const Pacing pacing = Pacing::of(log);
+    ASSERT_TRUE(pacing.lineTwo);
+    EXPECT_DOUBLE_EQ(*pacing.lineTwo, log.lines()[1].played);
+    EXPECT_EQ(report["goals"][1]["measured"], *pacing.lineTwo);
+}
+
+ProgressLog runOf(const std::vector<std::pair<int, double>>& levelTimes, const std::vector<std::pair<int, double>>& lineTimes) {
+    ProgressLog log;
+    for (auto [level, at] : levelTimes) log.levelReached(level, at, at);
+    for (auto [line, at] : lineTimes) log.lineOpened(line, at, at);
+    return log;
+}
+
+TEST(Pacing, MeasuresEachGoalOnTheRun) {
+    const Pacing good = Pacing::of(runOf({{1, 0}, {2, 50}, {3, 120}, {4, 400}, {5, 1000}},
+                                         {{1, 0}, {2, 52}, {3, 900}, {4, 1900}}));
+    EXPECT_EQ(good.firstLevelUp, 50);
+    EXPECT_EQ(good.lineTwo, 52);
+    EXPECT_EQ(good.earlyLineGaps, (std::vector<double>{848, 1000}));
+    EXPECT_NEAR(good.worstLevelGrowth, 280.0 / 70, 1e-9); // level 3 over level 2
+    EXPECT_EQ(good.worstLevelGrowthAt, 3);
+    for (const auto& g : good.goals()) EXPECT_TRUE(g["met"].get<bool>()) << g.dump();
+
+    // A line a minute after the one before, and a level eight times the last.
+    const Pacing bad = Pacing::of(runOf({{1, 0}, {2, 50}, {3, 100}, {4, 500}}, {{1, 0}, {2, 52}, {3, 112}}));
+    const nlohmann::json goals = bad.goals();
+    EXPECT_FALSE(goals[2]["met"].get<bool>());
+    EXPECT_FALSE(goals[3]["met"].get<bool>());
+    EXPECT_EQ(bad.worstLevelGrowthAt, 3);
+    // Repeated or lower numbers (a reopened game) do not count again.
+    ProgressLog again = runOf({{1, 0}, {2, 50}}, {{1, 0}});
+    again.levelReached(2, 90, 90);
+    again.levelReached(1, 95, 95);
+    EXPECT_EQ(again.levels().size(), 2u);
+    EXPECT_EQ(again.levels().back().played, 50);
+}
+
+} // namespace
