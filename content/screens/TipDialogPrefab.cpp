@@ -3,12 +3,10 @@
 #include <string>
 
 #include "content/art/Palette.h"
-#include "content/art/ShapeArt.h"
 #include "content/art/UiParts.h"
+#include "content/screens/BoostIconArt.h"
 #include "content/screens/DialogParts.h"
 #include "core/GameDataMgr.h"
-#include "engine/Runtime.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,15 +20,6 @@ namespace {
 
 constexpr int kTitleText = 1700;
 
-// One colour per boost: speed, production, gift, super acceleration.
-void registerBoostIcons(Resources& res) {
-    const std::uint32_t hues[] = {0x5DADE2, 0x58D68D, 0xF5B041, 0xE74C3C};
-    for (int k = 0; k < 4; ++k) {
-        const std::string name = "Icon/bouns_0" + std::to_string(k + 1);
-        if (!res.sprite(name)) res.registerSprite(ShapeArt::disc(name, 160, Color::rgb(hues[k])));
-    }
-}
-
 Button* tipButton(Node* card, const char* name, Vec2 pos, Color color) {
     Button* b = UiParts::pressable(card, name, pos, {340, 120}, color);
     UiParts::label(&b->node(), "Text", "", {0, 0}, {320, 100}, 46)->setBold(true);
@@ -41,7 +30,7 @@ Button* tipButton(Node* card, const char* name, Vec2 pos, Color color) {
 } // namespace
 
 CommonTipUI* buildTipDialog(Node* ui) {
-    registerBoostIcons(Runtime::get().resources());
+    BoostIconArt::registerIcons(); // the notices show them
     Node* root = &UiParts::backdrop(ui, "tipUI", Palette::veil)->node();
     DialogParts::raise(root);
     Node* tip = &UiParts::card(root, "tip", {0, 40}, {900, 900}, Palette::card)->node();
