@@ -8,6 +8,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
 #include "engine/resources/PoolManager.h"
@@ -77,6 +78,8 @@ void Runtime::frame(double seconds) {
 
     scenes_.endOfFrame();
     scenes_.setInFrame(false);
+    // A mark in the log that start-up measurements time from the outside.
+    if (time_.frameCount() == 1) Log::info("first frame done");
 }
 
 template <class Call>

@@ -60,6 +60,8 @@ public:
 
     // Box2D bodies in the world (rigidbodies plus one per static collider).
     int bodyCount() const;
+    // The Box2D world itself, read-only: for benchmarks that copy its bodies.
+    const b2World& box2d() const { return *world_; }
 
 private:
     friend class Collider2D;
