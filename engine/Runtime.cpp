@@ -78,8 +78,15 @@ void Runtime::frame(double seconds) {
 
     scenes_.endOfFrame();
     scenes_.setInFrame(false);
-    // A mark in the log that start-up measurements time from the outside.
-    if (time_.frameCount() == 1) Log::info("first frame done");
+    noteFirstFrameOfScene();
+}
+
+void Runtime::noteFirstFrameOfScene() {
+    // A mark in the log by which start-up is timed from the outside.
+    const std::string& name = scenes_.activeScene().name();
+    if (name == framedScene_) return;
+    framedScene_ = name;
+    Log::debug("scene '" + name + "': first frame done");
 }
 
 template <class Call>

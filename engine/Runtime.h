@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/RuntimeOptions.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -76,12 +77,14 @@ public:
 private:
     template <class Call>
     void broadcast(Call call);
+    void noteFirstFrameOfScene();
 
     RuntimeOptions options_;
     Runtime* previous_ = nullptr;
     Backend* backend_ = nullptr;
     bool quitRequested_ = false;
     bool paused_ = false;
+    std::string framedScene_; // the active scene of the last frame
 
     Time time_;
     std::unique_ptr<WallClock> clock_;
