@@ -44,6 +44,7 @@ namespace {
 constexpr float kBeltTop = 0;          // top of the first belt, line-local
 constexpr float kStep = 0.05f;         // the second belt starts this much lower: items leave one belt before touching the next
 constexpr float kBeltThickness = 0.2f;
+constexpr float kEndWallThickness = 1.2f;
 constexpr float kBeltStartX = -1.75f;
 constexpr float kSlopeEndX = 3.4f;
 constexpr float kItemRadius = 0.14f;   // half the diagonal of an item's diamond collider
@@ -233,8 +234,12 @@ Node* buildLine(Node* parent) {
            {0.9f, slopeY(0.9f) + roofGap + 0.1f}});
     const float basketY = slopeY(kSlopeEndX) - 0.45f;
     solid(out, "Basket", FloorLayers::guard, {{3.2f, basketY - 0.1f}, {4.2f, basketY - 0.1f}, {4.2f, basketY}, {3.2f, basketY}});
+    // Thicker than the fastest product (34 units a second up the slope) moves in a physics step, so
+    // none passes it without the world sweeping items between steps.
+    const float wallEnd = 4.2f + kEndWallThickness;
     solid(out, "EndWall", FloorLayers::guard,
-          {{4.2f, basketY - 0.1f}, {4.3f, basketY - 0.1f}, {4.3f, slopeY(4.2f) + roofGap + 0.1f}, {4.2f, slopeY(4.2f) + roofGap + 0.1f}});
+          {{4.2f, basketY - 0.1f}, {wallEnd, basketY - 0.1f}, {wallEnd, slopeY(4.2f) + roofGap + 0.1f},
+           {4.2f, slopeY(4.2f) + roofGap + 0.1f}});
     // The sale point: a crate the products drop into, a gold flag over it.
     picture(out, "Crate", art().crate, {3.45f, basketY + 0.12f}, {0.6f, 0.4f}, Color::rgb(0xC98A4B), 4);
     picture(out, "Pole", art().box, {G::sellX, slopeY(G::sellX) + 0.45f}, {0.035f, 0.7f}, Palette::frame, 1);

@@ -69,7 +69,7 @@ void Collider2D::release() {
 }
 
 void Collider2D::pullFromNode() {
-    if (!fixture_) return;
+    if (!fixture_ || (rigidbody_ && !rigidbody_->simulated())) return;
     if (node().lossyScale() != builtScale_) {
         refresh();
         return;
@@ -123,7 +123,11 @@ void Collider2D::setDensity(float density) {
     if (rigidbody_) rigidbody_->applyMass();
 }
 
-bool Collider2D::overlapPoint(Vec2 world) const { return fixture_ && fixture_->TestPoint(toB2(world)); }
+bool Collider2D::overlapPoint(Vec2 world) const {
+    // Like the world's queries: the shape as its node now stands, though no step has run since.
+    Runtime::get().physics().syncTransforms();
+    return fixture_ && fixture_->TestPoint(toB2(world));
+}
 
 bool Collider2D::isTouchingLayers(std::uint32_t layerMask) const {
     if (!fixture_) return false;

@@ -78,10 +78,11 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::advance(float dt) {
-    syncTransforms();
     accumulator_ += dt;
     int steps = 0;
     while (accumulator_ + kStepTolerance >= Time::fixedDeltaTime && steps < maxStepsPerFrame_) {
+        // Bodies only need the nodes' poses when the world is about to move.
+        if (steps == 0) syncTransforms();
         step();
         accumulator_ -= Time::fixedDeltaTime;
         ++steps;
@@ -142,6 +143,9 @@ void PhysicsWorld::deliver(const ContactEvent& e, bool toA) {
 
 Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) { world_->SetGravity(toB2(gravity)); }
+
+bool PhysicsWorld::continuousCollision() const { return world_->GetContinuousPhysics(); }
+void PhysicsWorld::setContinuousCollision(bool on) { world_->SetContinuousPhysics(on); }
 
 void PhysicsWorld::setMaxStepsPerFrame(int steps) {
     if (steps < 1) {

@@ -37,7 +37,8 @@ public:
 
     // Frame phase: fixed steps for the elapsed game time, then the contact callbacks.
     void advance(float dt);
-    // Brings bodies to where code has put their nodes (done before every step and query).
+    // Brings bodies to where code has put their nodes: done before the first
+    // step of a frame and before every query, so frames without a step cost nothing.
     void syncTransforms();
 
     Vec2 gravity() const;
@@ -45,6 +46,11 @@ public:
     // A long hitch runs at most this many steps; the rest of the time is dropped.
     int maxStepsPerFrame() const { return maxStepsPerFrame_; }
     void setMaxStepsPerFrame(int steps);
+    // On (the default), fast bodies are swept between steps so they cannot pass
+    // through thin shapes; a world whose shapes are thick enough for its
+    // fastest body can save that work.
+    bool continuousCollision() const;
+    void setContinuousCollision(bool on);
     // Fixed steps taken since the runtime started.
     std::int64_t stepCount() const { return stepCount_; }
 

@@ -83,7 +83,8 @@ void Rigidbody2D::applyMass() {
 }
 
 void Rigidbody2D::pullFromNode() {
-    if (body_) sync_.pullFromNode(node(), *body_);
+    // A body out of the simulation (a parked pool item) catches up when it comes back.
+    if (body_ && simulated_) sync_.pullFromNode(node(), *body_);
 }
 
 void Rigidbody2D::pushToNode() {
@@ -122,9 +123,13 @@ void Rigidbody2D::setGravityScale(float scale) {
 }
 
 void Rigidbody2D::setSimulated(bool simulated) {
+    if (simulated == simulated_) return;
     simulated_ = simulated;
+    if (!body_) return;
+    // Back where its node went meanwhile, before it touches anything there.
+    if (simulated) sync_.pullFromNode(node(), *body_);
     // Disabling ends the body's contacts, so the touched nodes get their exits.
-    if (body_) body_->SetEnabled(simulated);
+    body_->SetEnabled(simulated);
 }
 
 float Rigidbody2D::mass() const { return body_ && useAutoMass_ ? body_->GetMass() : mass_; }

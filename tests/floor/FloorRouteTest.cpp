@@ -15,6 +15,8 @@ struct RouteCase {
     float speedScale; // an event's belt speed, 0 for none
     bool twoBelt;
     bool swiping;     // the player keeps swiping at the fastest rate
+    float booster = 0; // the booster's belt factor, held all along (10 at its full grade); 0 for none
+    float productivityScale = 0; // an event's production, 0 for none
 };
 
 class FloorRoute : public FloorFixture, public ::testing::WithParamInterface<RouteCase> {};
@@ -27,7 +29,14 @@ TEST_P(FloorRoute, ItemsConvertHandOverAndSellInOrder) {
     const RouteCase& c = GetParam();
     build({{1, 1, 1, 2}, {2, 1, c.productivityLv, c.beltLv}});
     if (c.speedScale > 0) floor->setSpeedScale(c.speedScale, 0, c.twoBelt);
+    if (c.productivityScale > 0) floor->setProductivityScale(c.productivityScale);
     Engine& two = line(2);
+    // As the booster applies its grade; swipes put the belts back on their own velocity, so it is applied every frame.
+    auto boost = [&] {
+        if (c.booster == 0) return;
+        two.beltIn->SetEnergyVelocity(c.booster);
+        two.beltOut->SetEnergyVelocity(c.booster);
+    };
     RouteWatch watch(two);
     bool markerSeen = false;
     for (int f = 0; f < 60 * 90; ++f) {
@@ -36,12 +45,14 @@ TEST_P(FloorRoute, ItemsConvertHandOverAndSellInOrder) {
             const float y = two.node().position().y;
             rt.input().pointerDown(screenOf({-3, y}));
             for (int i = 0; i < 20; ++i) {
+                boost();
                 rt.frames(1);
                 watch.frame();
                 rt.input().pointerMove(screenOf({-3 + 0.3f * static_cast<float>(i + 1), y}));
             }
             rt.input().pointerUp(screenOf({3, y}));
         }
+        boost();
         rt.frames(1);
         watch.frame();
         markerSeen = markerSeen || two.beltIn->materialMachine->moreItemClone;
@@ -64,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Speeds, FloorRoute,
                                            RouteCase{"swipeFast", 100, 100, 0, false, true},
                                            RouteCase{"boost5", 100, 1, 5, false, false},
                                            RouteCase{"boost7TwoBelts", 100, 1, 7, true, false},
-                                           RouteCase{"boost7Swipe", 100, 100, 7, true, true}),
+                                           RouteCase{"boost7Swipe", 100, 100, 7, true, true},
+                                           // The fastest belts there are: the full booster's cap of 17 on both
+                                           // belts, so products climb the slope at 34 units a second.
+                                           RouteCase{"boosterFull", 100, 100, 0, false, false, 10},
+                                           RouteCase{"boosterFullSwipe", 100, 100, 0, false, true, 10},
+                                           RouteCase{"superAccelerateBoosterSwipe", 100, 100, 7, true, true, 10, 800}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

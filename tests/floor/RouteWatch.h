@@ -81,11 +81,15 @@ private:
         return 2 * v * period + 0.1f;
     }
     void check(Mechanism* m, engine::Vec3 p, float lineY) {
-        if (p.x < -1.95f || p.x > 4.35f || p.y - lineY < -0.4f || p.y - lineY > 2.2f) {
+        if (p.x < -1.95f || p.x > kEndWallFarSide || p.y - lineY < -0.4f || p.y - lineY > 2.2f) {
             std::ostringstream s;
             s << "item outside the line at (" << p.x << ", " << p.y - lineY << ")";
             fail(s.str());
         }
+        // The fastest products may sink into the thick end wall for a physics step, no more.
+        int& inWall = framesInEndWall_[m];
+        inWall = p.x > kEndWallFace + 0.15f ? inWall + 1 : 0;
+        if (inWall > 2) fail("an item stays inside the end wall");
         // A stuck item: no progress along x for three seconds while its belt moves.
         auto& track = progress_[m];
         if (p.x > track.bestX + 0.01f) track = {p.x, frame_};
@@ -103,8 +107,10 @@ private:
         float bestX = -100;
         long sinceFrame = 0;
     };
+    static constexpr float kEndWallFace = 4.2f, kEndWallFarSide = 5.4f;
     Engine& line_;
     long frame_ = 0;
+    std::map<Mechanism*, int> framesInEndWall_;
     std::set<Mechanism*> prevIn_, prevOut_;
     std::map<Mechanism*, Progress> progress_;
     int prevSales_ = 0;

@@ -207,5 +207,24 @@ TEST_F(PhysicsSyncTest, HiddenNodeFreezesAndResumesWithItsVelocity) {
     EXPECT_GT(box->position().x, x + 0.4f);
 }
 
+// A pool parks an item by taking it out of the simulation and moving its node
+// far away; brought back and moved again, it must collide where its node is.
+TEST_F(PhysicsSyncTest, BodyOutOfTheSimulationComesBackWhereItsNodeWent) {
+    makeFloor();
+    Node* box = makeBox({0, 3});
+    auto* body = box->getComponent<Rigidbody2D>();
+    seconds(1);
+    body->setSimulated(false);
+    box->setPosition({10000, 100});
+    seconds(0.5);
+    EXPECT_EQ(box->position().xy(), (Vec2{10000, 100})) << "a parked body neither falls nor drags its node";
+    box->setPosition({2, 3});
+    body->setSimulated(true);
+    EXPECT_EQ(body->position(), (Vec2{2, 3})) << "it rejoins at its node at once";
+    seconds(2);
+    EXPECT_NEAR(box->position().x, 2, 1e-3);
+    EXPECT_NEAR(box->position().y, kRestY, kRestTolerance) << "and lands on the floor below it";
+}
+
 } // namespace
 } // namespace physics_test
