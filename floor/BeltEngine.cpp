@@ -85,7 +85,8 @@ void BeltEngine::accelerateSpeed(bool accelerate, float deltaX) {
     isAccelerate = false;
     const float back = oriVelocity;
     accelerateTweener = engine::Runtime::get().tweens().value(this, velocity, back, 1.0f, [this](float v) { updateVelocity(v); });
-    accelerateTweener.onComplete([this, back] { updateVelocity(back); });
+    // An upgrade during the return changes the speed to come back to.
+    accelerateTweener.onComplete([this] { updateVelocity(oriVelocity); });
     velocity = oriVelocity;
     if (deltaX == -1 && materialMachine) materialMachine->createItem();
 }
