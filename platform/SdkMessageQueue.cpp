@@ -34,7 +34,7 @@ void SdkMessageQueue::deliver() {
     for (const Message& m : batch) {
         const auto it = receivers_.find(std::pair(m.object, m.method));
         if (it == receivers_.end() || !it->second) {
-            engine::Log::warn("sdk: no receiver " + m.object + "." + m.method + "; dropped " + m.text);
+            engine::Log::warn("sdk: no receiver " + engine::Log::quote(m.object + "." + m.method) + "; dropped " + engine::Log::quote(m.text));
             continue;
         }
         // Copy: the handler may replace or remove itself.
