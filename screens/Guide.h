@@ -24,7 +24,7 @@ public:
 
     void createGuide(int index, engine::Node* parentTR) override;
     void removeGuide() override;
-    void clear();
+    void clear() override;
     bool isGuiding() const override { return isGuide; }
     void showHide(bool show);
 
