@@ -12,16 +12,18 @@ using engine::Color;
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Paints every pixel from a function of its centre, giving colour and coverage.
+// Every pixel from a function of its centre, giving colour and coverage; painted
+// when first drawn, so `shade` keeps copies of what it reads.
 std::shared_ptr<engine::Sprite> paint(const std::string& name, int w, int h, float pixelsPerUnit,
-                                      const std::function<Color(float x, float y)>& shade) {
-    auto texture = engine::Texture::create(name, w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Color c = shade(x + 0.5f, y + 0.5f);
-            std::uint8_t* p = &texture->rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-            p[0] = channel(c.r), p[1] = channel(c.g), p[2] = channel(c.b), p[3] = channel(c.a);
-        }
+                                      std::function<Color(float x, float y)> shade) {
+    auto texture = engine::Texture::deferred(name, w, h, [shade = std::move(shade)](engine::Texture& t) {
+        for (int y = 0; y < t.height; ++y)
+            for (int x = 0; x < t.width; ++x) {
+                const Color c = shade(x + 0.5f, y + 0.5f);
+                std::uint8_t* p = &t.rgba[(static_cast<std::size_t>(y) * t.width + x) * 4];
+                p[0] = channel(c.r), p[1] = channel(c.g), p[2] = channel(c.b), p[3] = channel(c.a);
+            }
+    });
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
     sprite->texture = texture;
@@ -45,7 +47,7 @@ float coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f);
 std::shared_ptr<engine::Sprite> roundedRect(const std::string& name, int w, int h, int radius, Color color,
                                             float pixelsPerUnit) {
     const float r = static_cast<float>(std::min({radius, w / 2, h / 2}));
-    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, w, h, pixelsPerUnit, [=](float x, float y) {
         return color.withAlpha(color.a * coverage(roundedBoxDistance(x, y, float(w), float(h), r)));
     });
 }
@@ -58,7 +60,7 @@ std::shared_ptr<engine::Sprite> cog(const std::string& name, int diameter, int t
                                     float pixelsPerUnit) {
     const float half = static_cast<float>(diameter) / 2;
     const float tip = half - 1, root = half * 0.78f, hole = half * 0.32f;
-    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, diameter, diameter, pixelsPerUnit, [=](float x, float y) {
         const float dx = x - half, dy = y - half;
         const float r = std::hypot(dx, dy);
         // A squared-off wave around the rim gives flat tooth tops with soft flanks.
@@ -73,7 +75,7 @@ std::shared_ptr<engine::Sprite> cog(const std::string& name, int diameter, int t
 std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, Color a, Color b,
                                         float pixelsPerUnit) {
     const float period = static_cast<float>(w) / 4; // four stripes per tile, so the tile repeats cleanly
-    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, w, h, pixelsPerUnit, [=](float x, float y) {
         const float phase = std::fmod(x + y + period * 16, period) / period;
         return phase < 0.5f ? a : b;
     });
@@ -83,7 +85,7 @@ std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, in
                                        float pixelsPerUnit) {
     const float r = static_cast<float>(std::min({radius, w / 2, h / 2}));
     const float lip = std::clamp(h * 0.06f, 2.0f, 10.0f);
-    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, w, h, pixelsPerUnit, [=](float x, float y) {
         const float d = roundedBoxDistance(x, y, float(w), float(h), r);
         // The lip is the rim of the same box lifted by `lip`: visible only along the bottom.
         const float lifted = roundedBoxDistance(x, y + lip, float(w), float(h), r);
@@ -98,7 +100,7 @@ std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h
                                            float pixelsPerUnit) {
     const float b = static_cast<float>(std::max(blur, 1));
     const float r = static_cast<float>(std::min({radius, w / 2, h / 2})) + b;
-    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, w, h, pixelsPerUnit, [=](float x, float y) {
         const float d = roundedBoxDistance(x, y, float(w), float(h), r) + b; // 0 at the box's own edge
         const float t = std::clamp(0.5f - d / (2 * b), 0.0f, 1.0f);
         return Color{0, 0, 0, t * t * (3 - 2 * t)};
@@ -134,7 +136,7 @@ Color over(const std::initializer_list<Layer>& layers, float alpha = 1) {
 std::shared_ptr<engine::Sprite> tread(const std::string& name, int w, int h, float pixelsPerUnit) {
     const Color plate = Color::rgb(0x4A4E5A), rib = Color::rgb(0x6B7080), frame = Color::rgb(0x2F323A);
     const float period = static_cast<float>(w) / 4; // whole ribs per tile, so it repeats cleanly
-    return paint(name, w, h, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, w, h, pixelsPerUnit, [=](float x, float y) {
         const float v = y / h;
         if (v < 0.14f) return Color::lerp(rib, Color::white(), 0.25f); // the lit top edge
         if (v > 0.8f) return frame;
@@ -147,12 +149,12 @@ std::shared_ptr<engine::Sprite> tread(const std::string& name, int w, int h, flo
 
 std::shared_ptr<engine::Sprite> gradient(const std::string& name, int w, int h, Color top, Color bottom,
                                          float pixelsPerUnit) {
-    return paint(name, w, h, pixelsPerUnit, [&](float, float y) { return Color::lerp(top, bottom, y / h); });
+    return paint(name, w, h, pixelsPerUnit, [=](float, float y) { return Color::lerp(top, bottom, y / h); });
 }
 
 std::shared_ptr<engine::Sprite> glow(const std::string& name, int diameter, float pixelsPerUnit) {
     const float half = static_cast<float>(diameter) / 2;
-    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, diameter, diameter, pixelsPerUnit, [=](float x, float y) {
         const float t = std::clamp(1 - std::hypot(x - half, y - half) / half, 0.0f, 1.0f);
         return Color::white().withAlpha(t * t);
     });
@@ -160,7 +162,7 @@ std::shared_ptr<engine::Sprite> glow(const std::string& name, int diameter, floa
 
 std::shared_ptr<engine::Sprite> machine(const std::string& name, int kind, int w, int h, float pixelsPerUnit) {
     const float W = static_cast<float>(w), H = static_cast<float>(h), e = 4; // outline width
-    return paint(name, w, h, pixelsPerUnit, [&, kind](float x, float y) {
+    return paint(name, w, h, pixelsPerUnit, [=](float x, float y) {
         // The body fills the lower 62 %, the kind's top part sits above it.
         const float bodyTop = H * 0.38f, cx = W / 2;
         const float body = boxDistance(x, y, cx, (bodyTop + H) / 2, W * 0.46f, (H - bodyTop) / 2, 18);
@@ -191,7 +193,7 @@ std::shared_ptr<engine::Sprite> machine(const std::string& name, int kind, int w
 std::shared_ptr<engine::Sprite> alert(const std::string& name, int diameter, float pixelsPerUnit) {
     const float d = static_cast<float>(diameter), c = d / 2;
     const Color red = Color::rgb(0xF2545B);
-    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, diameter, diameter, pixelsPerUnit, [=](float x, float y) {
         const float disc = circleDistance(x, y, c, c, c - 1);
         const float bar = boxDistance(x, y, c, d * 0.4f, d * 0.07f, d * 0.2f, d * 0.07f);
         const float dot = circleDistance(x, y, c, d * 0.75f, d * 0.08f);
@@ -204,7 +206,7 @@ std::shared_ptr<engine::Sprite> alert(const std::string& name, int diameter, flo
 
 std::shared_ptr<engine::Sprite> padlock(const std::string& name, int size, float pixelsPerUnit) {
     const float S = static_cast<float>(size), e = S * 0.06f;
-    return paint(name, size, size, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, size, size, pixelsPerUnit, [=](float x, float y) {
         const float body = boxDistance(x, y, S / 2, S * 0.68f, S * 0.36f, S * 0.28f, S * 0.08f);
         const float ring = std::max(std::abs(circleDistance(x, y, S / 2, S * 0.4f, S * 0.22f)) - S * 0.07f, y - S * 0.45f);
         const float hole = std::min(circleDistance(x, y, S / 2, S * 0.64f, S * 0.07f),
@@ -216,7 +218,7 @@ std::shared_ptr<engine::Sprite> padlock(const std::string& name, int size, float
 std::shared_ptr<engine::Sprite> boosterFace(const std::string& name, bool pressed, int diameter, float pixelsPerUnit) {
     const float d = static_cast<float>(diameter), c = d / 2, lip = pressed ? d * 0.02f : d * 0.07f;
     const Color face = pressed ? Color::rgb(0xD9730D) : Color::rgb(0xFF9F1C), edge = Color::rgb(0x8A4300);
-    return paint(name, diameter, diameter, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, diameter, diameter, pixelsPerUnit, [=](float x, float y) {
         const float r = c - lip - 2;
         const float base = circleDistance(x, y, c, c + lip * 0.5f, r);
         const float top = circleDistance(x, y, c, c - lip * 0.5f, r);
@@ -231,7 +233,7 @@ std::shared_ptr<engine::Sprite> medal(const std::string& name, int tier, int siz
     static constexpr std::uint32_t metals[] = {0xCD7F32, 0xC9CED6, 0xFFC928};
     const Color metal = Color::rgb(metals[std::clamp(tier, 1, 3) - 1]);
     const float S = static_cast<float>(size), c = S / 2;
-    return paint(name, size, size, pixelsPerUnit, [&](float x, float y) {
+    return paint(name, size, size, pixelsPerUnit, [=](float x, float y) {
         const float disc = circleDistance(x, y, c, c, c - 2);
         float star = 1e9f;
         for (int k = 0; k < tier; ++k) {

@@ -39,6 +39,13 @@ std::shared_ptr<Sprite> shadowArt(int w, int h, int radius) {
     return art;
 }
 
+std::shared_ptr<Sprite> panelArt(int w, int h, int radius) {
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
+    auto& art = cache[{w, h, radius}];
+    if (!art) art = ShapeArt::roundedRect("panel" + std::to_string(w) + "x" + std::to_string(h), w, h, radius);
+    return art;
+}
+
 } // namespace
 
 RectTransform& place(Node* n, Vec2 pos, Vec2 size, Vec2 anchor) {
@@ -70,9 +77,8 @@ Text* label(Node* parent, const char* name, const std::string& text, Vec2 pos, V
 Image* panel(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor, int radius) {
     Node* n = Node::create(name, parent);
     auto* image = n->addComponent<Image>();
-    // Drawn at the widget's own size so the corners stay round.
-    image->setSprite(ShapeArt::roundedRect(std::string(name) + "Shape", static_cast<int>(size.x),
-                                           static_cast<int>(size.y), radius));
+    // Drawn at the widget's own size so the corners stay round; every line's panel shares it.
+    image->setSprite(panelArt(static_cast<int>(size.x), static_cast<int>(size.y), radius));
     image->setColor(color);
     place(n, pos, size, anchor);
     return image;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,31 @@ struct Texture {
         t->rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
         return t;
     }
+    // A texture whose pixels are painted on first use: code-drawn art that a
+    // headless run never draws then costs neither the painting nor the memory.
+    static std::shared_ptr<Texture> deferred(std::string name, int width, int height,
+                                             std::function<void(Texture&)> painter) {
+        auto t = std::make_shared<Texture>();
+        t->name = std::move(name);
+        t->width = width;
+        t->height = height;
+        t->painter_ = std::move(painter);
+        return t;
+    }
+    // Paints a deferred texture (once); whoever reads rgba for drawing calls it first.
+    void ensurePixels() const {
+        if (!painter_) return;
+        auto paint = std::move(painter_);
+        painter_ = nullptr;
+        // Textures are made non-const (create, deferred); only the pixels fill in here.
+        auto& self = const_cast<Texture&>(*this);
+        self.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+        paint(self);
+    }
     void markChanged() { ++version; }
 
 private:
+    mutable std::function<void(Texture&)> painter_;
     static std::uint64_t nextId() {
         static std::uint64_t counter = 0;
         return ++counter;

@@ -45,6 +45,7 @@ SDL_Texture* TextureCache::upload(const Texture& texture, bool grey) {
             Log::warn("texture '" + texture.name + "' is not drawn: " + why);
         return nullptr;
     };
+    texture.ensurePixels();
     std::size_t expected = static_cast<std::size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0) * 4;
     if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected)
         return fail("size " + std::to_string(texture.width) + "x" + std::to_string(texture.height) + " does not match " +
