@@ -15,9 +15,13 @@ T* at(const engine::Node& root, const char* path) {
     return n ? n->getComponent<T>() : nullptr;
 }
 
+// The text table writes line breaks as a backslash and an "n".
 inline std::string language(int id) {
     const GameDataMgr* data = GameDataMgr::getInst();
-    return data ? data->getLanguageTxt(id) : "";
+    std::string text = data ? data->getLanguageTxt(id) : "";
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
 }
 
 inline void set(engine::Text* label, const std::string& text) {

@@ -2,16 +2,21 @@
 // start the game at any point of a player's progress without touching code:
 //   beltworks_makesave DATA_DIR DESCRIPTION.json
 // {"level": 40, "gold": "123…", "guideIndex": 5, "secretAgree": true, "birthDay": "20261201",
-//  "lines": [{"id": 1, "earnLv": 100, "productivityLv": 50, "beltLv": 20, "state": 2}, …]}
-// Members left out keep a new game's values.
+//  "lines": [{"id": 1, "earnLv": 100, "productivityLv": 50, "beltLv": 20, "state": 2}, …],
+//  "buffs": [{"type": 2, "times": 30, "totalTime": 60}, …], "savedSecondsAgo": 10}
+// Members left out keep a new game's values; without "savedSecondsAgo" the
+// save is from long ago (its timed boosts end with that absence).
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameDataUtils.h"
+#include "platform/TimeHelper.h"
 #include "save/Archive.h"
 #include "save/BinarySaver.h"
+#include "save/EventBuffInfo.h"
 
 namespace {
 
@@ -38,6 +43,18 @@ Archive archiveOf(const nlohmann::json& j) {
         info->resetCount = line.value("resetCount", 0);
         info->isUnlockBoosterButton = line.value("isUnlockBoosterButton", true);
         (*a.engineDic)[info->id] = info;
+    }
+    for (const auto& buff : j.value("buffs", nlohmann::json::array()))
+        a.buffLst->push_back(std::make_shared<EventBuffInfo>(EventBuffInfo{
+            static_cast<gameEventType>(buff.at("type").get<int>()), buff.at("times").get<int>(),
+            buff.value("totalTime", buff.at("times").get<int>())}));
+    if (j.contains("savedSecondsAgo")) {
+        // Saves stamp local-clock ticks; the tool runs without the game's clock.
+        using namespace std::chrono;
+        const auto now = TimeHelper::toLocal(system_clock::now()).time_since_epoch();
+        const std::int64_t ticks =
+            GameDataUtils::TicksAt1970 + duration_cast<duration<std::int64_t, std::ratio<1, GameDataUtils::TicksPerSecond>>>(now).count();
+        a.lastOffLineTime = ticks - j.at("savedSecondsAgo").get<std::int64_t>() * GameDataUtils::TicksPerSecond;
     }
     return a;
 }

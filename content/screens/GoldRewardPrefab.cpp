@@ -1,10 +1,10 @@
 #include "content/screens/GoldRewardPrefab.h"
 
+#include "boosts/DialogText.h"
 #include "boosts/GoldRewardPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
 #include "content/screens/RewardDialogParts.h"
-#include "core/GameDataMgr.h"
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -14,18 +14,11 @@
 
 using namespace engine;
 
-namespace {
-std::string text(int id) {
-    const GameDataMgr* data = GameDataMgr::getInst();
-    return data ? data->getLanguageTxt(id) : "";
-}
-} // namespace
-
 Node* buildGoldRewardLayout(Node* ui, const char* name, int titleText, const char* icon) {
     const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, name, {940, 900});
     Node* root = dialog.root;
     Node* info = dialog.card;
-    RewardDialogParts::title(info, text(titleText), 350);
+    RewardDialogParts::title(info, DialogText::language(titleText), 350);
     auto* image = Node::create("Icon", info)->addComponent<Image>();
     image->setSprite(Runtime::get().resources().sprite(icon));
     image->setRaycastTarget(false);

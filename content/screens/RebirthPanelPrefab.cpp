@@ -1,9 +1,9 @@
+#include "boosts/DialogText.h"
 #include "boosts/UIRebirthPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
 #include "content/screens/BoostScreens.h"
 #include "content/screens/RewardDialogParts.h"
-#include "core/GameDataMgr.h"
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -16,10 +16,6 @@ using namespace engine;
 namespace {
 constexpr int kTitleText = 3004;
 
-std::string text(int id) {
-    const GameDataMgr* data = GameDataMgr::getInst();
-    return data ? data->getLanguageTxt(id) : "";
-}
 } // namespace
 
 // Hidden by being far away rather than inactive, so it is built active.
@@ -28,7 +24,7 @@ UIRebirthPanel* buildRebirthPanel(Node* ui) {
     Node* root = dialog.root;
     Node* info = dialog.card;
     root->setActive(true);
-    RewardDialogParts::title(info, text(kTitleText), 350);
+    RewardDialogParts::title(info, DialogText::language(kTitleText), 350);
     auto* icon = Node::create("Icon", info)->addComponent<Image>();
     icon->setSprite(Runtime::get().resources().sprite("Icon/bouns_05"));
     icon->setRaycastTarget(false);

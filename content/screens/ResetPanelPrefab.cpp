@@ -1,9 +1,9 @@
+#include "boosts/DialogText.h"
 #include "boosts/UIResetPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
 #include "content/screens/BoostScreens.h"
 #include "content/screens/RewardDialogParts.h"
-#include "core/GameDataMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,21 +16,17 @@ constexpr int kDescriptText = 48;
 constexpr int kVideoText = 43;
 constexpr int kCloseText = 34;
 
-std::string text(int id) {
-    const GameDataMgr* data = GameDataMgr::getInst();
-    return data ? data->getLanguageTxt(id) : "";
-}
 } // namespace
 
 UIResetPanel* buildResetPanel(Node* ui) {
     const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, "uIResetPanel", {940, 760});
     Node* root = dialog.root;
     Node* info = dialog.card;
-    RewardDialogParts::title(info, text(kTitleText), 280);
-    RewardDialogParts::body(info, "DescriptText", text(kDescriptText), {0, 90}, {840, 200}, 44);
+    RewardDialogParts::title(info, DialogText::language(kTitleText), 280);
+    RewardDialogParts::body(info, "DescriptText", DialogText::language(kDescriptText), {0, 90}, {840, 200}, 44);
     // The buttons are the dialog's own children, over the card.
-    Button* video = RewardDialogParts::pillButton(root, "AdsButton", {0, -150}, {520, 120}, Palette::video, text(kVideoText));
+    Button* video = RewardDialogParts::pillButton(root, "AdsButton", {0, -150}, {520, 120}, Palette::video, DialogText::language(kVideoText));
     RewardDialogParts::videoMark(video, {-220, 0});
-    RewardDialogParts::pillButton(root, "CloseButton", {0, -280}, {360, 90}, Palette::disabled, text(kCloseText));
+    RewardDialogParts::pillButton(root, "CloseButton", {0, -280}, {360, 90}, Palette::disabled, DialogText::language(kCloseText));
     return root->addComponent<UIResetPanel>();
 }

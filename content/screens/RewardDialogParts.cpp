@@ -2,6 +2,7 @@
 
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
+#include "content/screens/DialogParts.h"
 #include "content/screens/ScreenArt.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@ namespace RewardDialogParts {
 
 Dialog dialog(Node* ui, const char* name, Vec2 size) {
     UiParts::Dialog d = UiParts::dialog(ui, name, size, "PanelInfo");
+    DialogParts::raise(d.root); // over the bars and the tutorial hand, like the game's other dialogs
     d.root->setActive(false);
     return {d.root, d.card};
 }

@@ -1,9 +1,9 @@
+#include "boosts/DialogText.h"
 #include "boosts/UITipPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
 #include "content/screens/BoostScreens.h"
 #include "content/screens/RewardDialogParts.h"
-#include "core/GameDataMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,17 +14,13 @@ using namespace engine;
 namespace {
 constexpr int kTitleText = 3002;
 
-std::string text(int id) {
-    const GameDataMgr* data = GameDataMgr::getInst();
-    return data ? data->getLanguageTxt(id) : "";
-}
 } // namespace
 
 UITipPanel* buildTipPanel(Node* ui) {
     const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, "_uiTipPanel", {940, 860});
     Node* root = dialog.root;
     Node* info = dialog.card;
-    RewardDialogParts::title(info, text(kTitleText), 330);
+    RewardDialogParts::title(info, DialogText::language(kTitleText), 330);
     auto* icon = Node::create("Icon", info)->addComponent<Image>();
     icon->setRaycastTarget(false);
     UiParts::place(&icon->node(), {0, 150}, {200, 200});
