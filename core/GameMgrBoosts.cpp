@@ -73,10 +73,12 @@ void GameMgr::setOfflineSecond() {
     // Short breaks and a clock set back change nothing.
     if (absence < Config::offlineEarnSecond) return;
 
-    // The standing doubled price doubles the part of the absence it still covers.
+    // The standing doubled price doubles the part of the absence it still
+    // covers; a damaged negative time covers nothing.
     for (auto it = buffLst->rbegin(); it != buffLst->rend(); ++it)
         if (*it && (*it)->type == gameEventType::ads) {
-            offLineBuffSecond += std::min((*it)->times, absence);
+            const std::int64_t covered = std::clamp<std::int64_t>((*it)->times, 0, absence);
+            offLineBuffSecond = static_cast<int>(std::min<std::int64_t>(std::int64_t{absence} + covered, INT32_MAX));
             break;
         }
     lastOffLineTime = now;
@@ -84,8 +86,11 @@ void GameMgr::setOfflineSecond() {
     for (auto i = buffLst->size(); i-- > 0;) {
         const auto& info = (*buffLst)[i];
         if (info && info->type == gameEventType::ads) {
-            info->times -= absence;
-            if (info->times >= 0) continue;
+            const std::int64_t left = std::int64_t{info->times} - absence;
+            if (left >= 0) {
+                info->times = static_cast<int>(left);
+                continue;
+            }
         }
         buffLst->erase(buffLst->begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -59,11 +59,23 @@ TEST_F(OfflineEarnings, AbsencesSettleTheBoosts) {
     }
 }
 
-TEST_F(OfflineEarnings, ADamagedStampDoesNotOverflow) {
-    archive->loginNum = 3;
-    archive->lastOffLineTime = INT64_MIN;
-    GameMgr& g = create();
-    EXPECT_EQ(g.offLineSecond, INT32_MAX) << "an absence too long to count is as long as can be";
+TEST_F(OfflineEarnings, DamagedStampsAndTimesDoNotOverflow) {
+    struct Case {
+        std::int64_t stamp;
+        int standing;
+    } cases[] = {{INT64_MIN, 999999}, {INT64_MIN, INT32_MIN}, {INT64_MIN, INT32_MAX}};
+    for (const Case& c : cases) {
+        archive->loginNum = 3;
+        archive->lastOffLineTime = c.stamp;
+        archive->buffLst = std::make_shared<BuffList>();
+        archive->buffLst->push_back(std::make_shared<EventBuffInfo>(EventBuffInfo{gameEventType::ads, c.standing, 999999}));
+        archive->buffLst->push_back(nullptr);
+        GameMgr& g = create();
+        EXPECT_EQ(g.offLineSecond, INT32_MAX) << "an absence too long to count is as long as can be";
+        EXPECT_GE(g.offLineBuffSecond, g.offLineSecond) << c.standing;
+        const bool kept = c.standing == INT32_MAX;
+        EXPECT_EQ(g.buffLst->size(), kept ? 1u : 0u) << c.standing << ": the empty slot goes too";
+    }
 }
 
 TEST_F(OfflineEarnings, TheRewardIsAQuarterOfTheBestUnlockedLinesIncome) {

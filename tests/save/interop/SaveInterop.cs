@@ -64,7 +64,7 @@ public class Archive {
 }
 
 static class Program {
-    // usage: read SAVE JSON | write SAVE JSON | rewrite SAVE OUT | bench ITERATIONS
+    // usage: read SAVE JSON | write SAVE JSON | write-player SAVE | rewrite SAVE OUT | bench ITERATIONS
     static int Main(string[] args) {
         try {
             switch (args[0]) {
@@ -75,6 +75,7 @@ static class Program {
                 File.WriteAllText(args[2], Json(a), new UTF8Encoding(false));
                 return 0;
             }
+            case "write-player": Store(Player(), args[1]); return 0;
             case "rewrite": Store(Load(args[1]), args[2]); return 0;
             case "bench": Console.WriteLine(Bench(int.Parse(args[1]))); return 0;
             }
@@ -137,6 +138,19 @@ static class Program {
         a.preAutoOpenEvaluateTime = "d\u00e9j\u00e0 \"vu\"\n\u65e5";
         a.totalResetCount = 7;
         a.isNewPlayer = false;
+        return a;
+    }
+
+    // A player back after ten minutes: three lines, a productivity boost with
+    // 40 s left and the standing doubled price with 5000 s.
+    static Archive Player() {
+        var a = new Archive { level = 5, gold = "1000", needExp = "100", loginNum = 3, guideIndex = 5, secretAgree = true,
+            birthDay = "20240131", preLoginDay = "20240131", loginDay = 2, preAutoOpenEvaluateTime = "" };
+        a.lastOffLineTime = DateTime.Now.Ticks - 600 * TimeSpan.TicksPerSecond;
+        a.engineDic = new Dictionary<int, EngineInfo>();
+        for (int i = 1; i <= 3; i++)
+            a.engineDic[i] = new EngineInfo { id = i, earnLv = 10, productivityLv = 5, beltLv = 5, state = 2 };
+        a.buffLst = new List<EventBuffInfo> { Buff(2, 40, 60), Buff(6, 5000, 999999) };
         return a;
     }
 
