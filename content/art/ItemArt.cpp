@@ -82,12 +82,21 @@ const Atlas& atlas() {
         wanted.emplace_back("buff_gift", ItemStories::gift);
 
         const int rows = (static_cast<int>(wanted.size()) + kColumns - 1) / kColumns;
-        auto texture = Texture::create(kAtlas, kColumns * kCell, rows * kCell);
+        // The glyphs decide at once which items have a look; shadows and blur wait for the first draw.
+        struct Cell {
+            std::shared_ptr<Texture> glyph;
+            int cx, cy;
+        };
+        auto cells = std::make_shared<std::vector<Cell>>();
+        auto texture = Texture::deferred(kAtlas, kColumns * kCell, rows * kCell, [cells](Texture& t) {
+            for (const Cell& c : *cells) drawCell(t, *c.glyph, c.cx, c.cy);
+            cells->clear();
+        });
         for (std::size_t i = 0; i < wanted.size(); ++i) {
             const auto glyph = painter->paint(wanted[i].second, kGlyphSize);
             if (!glyph) continue;
             const int cx = static_cast<int>(i) % kColumns, cy = static_cast<int>(i) / kColumns;
-            drawCell(*texture, *glyph, cx, cy);
+            cells->push_back({glyph, cx, cy});
             auto sprite = std::make_shared<Sprite>();
             sprite->name = wanted[i].first;
             sprite->texture = texture;
