@@ -1,6 +1,5 @@
 #include "content/screens/GoldRewardPrefab.h"
 
-#include "boosts/DialogText.h"
 #include "boosts/GoldRewardPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
@@ -18,7 +17,7 @@ Node* buildGoldRewardLayout(Node* ui, const char* name, int titleText, const cha
     const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, name, {940, 900});
     Node* root = dialog.root;
     Node* info = dialog.card;
-    RewardDialogParts::title(info, DialogText::language(titleText), 350);
+    RewardDialogParts::title(info, titleText, 350);
     auto* image = Node::create("Icon", info)->addComponent<Image>();
     image->setSprite(Runtime::get().resources().sprite(icon));
     image->setRaycastTarget(false);

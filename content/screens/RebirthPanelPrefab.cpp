@@ -1,4 +1,3 @@
-#include "boosts/DialogText.h"
 #include "boosts/UIRebirthPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
@@ -24,7 +23,7 @@ UIRebirthPanel* buildRebirthPanel(Node* ui) {
     Node* root = dialog.root;
     Node* info = dialog.card;
     root->setActive(true);
-    RewardDialogParts::title(info, DialogText::language(kTitleText), 350);
+    RewardDialogParts::title(info, kTitleText, 350);
     auto* icon = Node::create("Icon", info)->addComponent<Image>();
     icon->setSprite(Runtime::get().resources().sprite("Icon/bouns_05"));
     icon->setRaycastTarget(false);

@@ -1,5 +1,6 @@
 #include "content/screens/RewardDialogParts.h"
 
+#include "boosts/DialogText.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
 #include "content/screens/DialogParts.h"
@@ -20,8 +21,9 @@ Dialog dialog(Node* ui, const char* name, Vec2 size) {
     return {d.root, d.card};
 }
 
-Text* title(Node* card, const std::string& text, float y) {
-    Text* t = UiParts::label(card, "Title", text, {0, y}, {860, 110}, 72);
+Text* title(Node* card, int textId, float y) {
+    Text* t = UiParts::label(card, "Title", DialogText::language(textId), {0, y}, {860, 110}, 72);
+    DialogParts::followLanguage(card, t, textId);
     t->setColor(Palette::gold);
     t->setBold(true);
     t->setOutline(Palette::goldText, 4);
@@ -34,9 +36,12 @@ Text* body(Node* card, const char* name, const std::string& text, Vec2 pos, Vec2
     return t;
 }
 
-Button* pillButton(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, const std::string& caption) {
+Button* pillButton(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, int captionId) {
     Button* b = UiParts::pressable(parent, name, pos, size, color);
-    UiParts::label(&b->node(), "Text", caption, {0, 0}, {size.x - 30, size.y - 16}, 46)->setBold(true);
+    Text* caption = UiParts::label(&b->node(), "Text", captionId ? DialogText::language(captionId) : "", {0, 0},
+                                   {size.x - 30, size.y - 16}, 46);
+    caption->setBold(true);
+    if (captionId) DialogParts::followLanguage(&b->node(), caption, captionId);
     return b;
 }
 

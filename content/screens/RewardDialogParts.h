@@ -21,12 +21,13 @@ struct Dialog {
     engine::Node* card; // "PanelInfo"
 };
 Dialog dialog(engine::Node* ui, const char* name, engine::Vec2 size);
-engine::Text* title(engine::Node* card, const std::string& text, float y);
+// Labels built from text ids follow language changes.
+engine::Text* title(engine::Node* card, int textId, float y);
 engine::Text* body(engine::Node* card, const char* name, const std::string& text, engine::Vec2 pos, engine::Vec2 size,
                    float fontSize);
-// A button whose caption is the child label "Text".
+// A button whose caption is the child label "Text", from text `captionId` when given.
 engine::Button* pillButton(engine::Node* parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
-                           engine::Color color, const std::string& caption = "");
+                           engine::Color color, int captionId = 0);
 // A claim button: caption "Text", an amount plate "BG/MoneyText" and a badge
 // "Badge/Text (1)"; `caption` returns the caption label.
 engine::Button* rewardButton(engine::Node* card, const char* name, engine::Vec2 pos, engine::Color color,

@@ -1,4 +1,3 @@
-#include "boosts/DialogText.h"
 #include "boosts/UITipPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
@@ -20,7 +19,7 @@ UITipPanel* buildTipPanel(Node* ui) {
     const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, "_uiTipPanel", {940, 860});
     Node* root = dialog.root;
     Node* info = dialog.card;
-    RewardDialogParts::title(info, DialogText::language(kTitleText), 330);
+    RewardDialogParts::title(info, kTitleText, 330);
     auto* icon = Node::create("Icon", info)->addComponent<Image>();
     icon->setRaycastTarget(false);
     UiParts::place(&icon->node(), {0, 150}, {200, 200});

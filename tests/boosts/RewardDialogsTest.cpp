@@ -1,3 +1,5 @@
+#include "boosts/UIOfflinePanel.h"
+#include "boosts/UIResetPanel.h"
 #include "boosts/UISunBuffPanel.h"
 #include "boosts/UITipPanel.h"
 #include "engine/render/Sprite.h"
@@ -118,6 +120,27 @@ TEST_F(RewardDialogsTest, TheStatuePaysTwiceOrFourTimesWithoutExperience) {
         EXPECT_EQ(game().needExp, BigInteger(500)) << "no experience";
         EXPECT_FALSE(shown(kStatue));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The reward dialogs' fixed labels follow a language change, at once or when shown next.
+TEST_F(RewardDialogsTest, FixedLabelsFollowALanguageChange) {
+    boot();
+    GameDataMgr& data = *GameDataMgr::getInst();
+    data.setLanguageID(5);
+    game().languageEvent.invoke("");
+    ui().uIResetPanel->node().setActive(true);
+    ui().uIOfflinePanel->node().setActive(true);
+    driver().frames(1);
+    for (auto [path, id] : std::vector<std::pair<std::string, int>>{{"GameUIMgr/uIResetPanel/PanelInfo/Title", 3003},
+                                                                    {"GameUIMgr/uIResetPanel/CloseButton/Text", 34},
+                                                                    {"GameUIMgr/uIOfflinePanel/PanelInfo/Title", 3000},
+                                                                    {"GameUIMgr/uIRebirthPanel/PanelInfo/Title", 3004}})
+        EXPECT_EQ(text(path), data.getLanguageTxt(id)) << path;
+    EXPECT_NE(data.getLanguageTxt(3003), "Reset this line?") << "a language of its own";
 }
 
 } // namespace
