@@ -123,7 +123,8 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
     DialogParts::followLanguage(top, label(&badge->node(), "lvTag", text(kLvTag), {0, 40}, {130, 40}, 30), kLvTag);
     bar->lvTxt = label(&badge->node(), "lvTxt", "1", {0, -14}, {130, 80}, 64);
     bar->lvTxt->setBold(true);
-    bar->profitText = label(top, "profitText", "", {-440, row2}, {180, 50}, 34, Palette::inkSoft);
+    // Left of the experience bar, which starts at x = -430: the reset profit ("x1.06") must stay clear of it.
+    bar->profitText = label(top, "profitText", "", {-482, row2}, {100, 50}, 32, Palette::inkSoft);
     bar->profitText->setBold(true);
 
     // The balance in the middle, large; the short form under it.
