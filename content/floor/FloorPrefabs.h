@@ -4,9 +4,9 @@ namespace engine {
 class Resources;
 }
 
-// The floor's templates, drawn with plain shapes: the production line
-// ("Prefabs/Floor/engine"), the items of every line ("Prefabs/emoji/emoji<n>_1"
-// and "_2" for lines 1-40, "buff1".."buff5", "buff_gift"), the flying label
+// The floor's templates, drawn by code and from colour emoji: the production
+// line ("Prefabs/Floor/engine"), the items of every line ("Prefabs/emoji/emoji<n>_1"
+// and "_2" for lines 1-45, "buff1".."buff5", "buff_gift"), the flying label
 // ("Prefabs/UI/flyGold"), the make-animations ("Prefabs/Animation/makeMachine_1"
 // .. "_4"), the full-line marker ("Prefabs/Animation/game_04") and the touch
 // effect ("Prefabs/Floor/touchEffect").
