@@ -69,7 +69,10 @@ engine::Routine GameDataMgr::LoadGameData() {
 std::string GameDataMgr::getLanguageTxt(int id) const {
     const LanguageInfo* info = languageData ? languageData->getConfigByID(id) : nullptr;
     if (!info || curLanguageId < 0 || curLanguageId >= static_cast<int>(info->languageLst.size())) return "";
-    return info->languageLst[static_cast<std::size_t>(curLanguageId)];
+    // The table writes a line break as the two characters "\n".
+    std::string text = info->languageLst[static_cast<std::size_t>(curLanguageId)];
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    return text;
 }
 
 void GameDataMgr::setLanguageTxt(engine::Text* label, int id) const {

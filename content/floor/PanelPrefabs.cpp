@@ -117,9 +117,9 @@ OneUpUI* group(Node* parent, const char* name, BeltUpType type, float x, Color t
 }
 
 Button* extraButton(Node* parent, const char* name, Vec2 pos, int textId) {
-    Button* b = button(parent, name, pos, {200, 84}, kButton);
-    icon(&b->node(), "icon", play(), {-70, 2}, 36, Palette::video);
-    Text* caption = label(&b->node(), "Text", text(textId), {18, 2}, {140, 70}, 30);
+    Button* b = button(parent, name, pos, {224, 84}, kButton);
+    icon(&b->node(), "icon", play(), {-84, 2}, 30, Palette::video);
+    Text* caption = label(&b->node(), "Text", text(textId), {16, 2}, {172, 72}, 30);
     caption->setBold(true);
     return b;
 }

@@ -32,6 +32,7 @@ const std::vector<Wanted>& wantedFonts() {
         {FontFace::Japanese, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, 0, "Noto Sans CJK JP:lang=ja"},
         {FontFace::Korean, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, 1, "Noto Sans CJK KR:lang=ko"},
         {FontFace::Chinese, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, 2, "Noto Sans CJK SC:lang=zh-cn"},
+        {FontFace::Symbols, {"DejaVuSans.ttf"}, {"DejaVuSans-Bold.ttf"}, 0, "DejaVu Sans"},
     };
     return wanted;
 }
@@ -138,9 +139,10 @@ FontFace FontSet::cjkFaceOf(const std::vector<TextRun>& runs) {
 }
 
 TTF_Font* FontSet::font(const TextSpan& span, FontFace cjkFace, bool bold, int pixelSize, int outline) {
-    const FontFace face = span.script == Script::Arabic ? FontFace::Arabic
-                          : span.script == Script::Cjk  ? cjkFace
-                                                        : FontFace::Latin;
+    const FontFace face = span.script == Script::Arabic   ? FontFace::Arabic
+                          : span.script == Script::Cjk    ? cjkFace
+                          : span.script == Script::Symbol ? FontFace::Symbols
+                                                          : FontFace::Latin;
     return font(face, bold, pixelSize, outline);
 }
 

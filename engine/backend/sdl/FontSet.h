@@ -14,7 +14,7 @@ namespace engine {
 
 // The faces text is drawn with. Noto Sans CJK carries regional glyph forms
 // for the same characters, so Japanese, Korean and Chinese each get theirs.
-enum class FontFace { Latin, Arabic, Japanese, Korean, Chinese };
+enum class FontFace { Latin, Arabic, Japanese, Korean, Chinese, Symbols };
 
 // Finds the Noto fonts installed on this machine and opens them on demand at
 // each pixel size. Arabic faces shape right to left.

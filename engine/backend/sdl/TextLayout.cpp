@@ -148,6 +148,7 @@ Script TextLayout::scriptOf(char32_t c) {
         inRange(c, 0x4E00, 0x9FFF) || inRange(c, 0xAC00, 0xD7AF) || inRange(c, 0xF900, 0xFAFF) ||
         inRange(c, 0xFF00, 0xFFEF) || inRange(c, 0x20000, 0x2FA1F))
         return Script::Cjk;
+    if (inRange(c, 0x2190, 0x21FF) || inRange(c, 0x2600, 0x27BF) || inRange(c, 0x2B00, 0x2BFF)) return Script::Symbol;
     return Script::Latin;
 }
 

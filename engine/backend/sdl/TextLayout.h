@@ -8,7 +8,9 @@
 namespace engine {
 
 // Which font family shapes a stretch of text.
-enum class Script { Latin, Arabic, Cjk };
+// Symbols (arrows, stars, dingbats) come from a face that has them: Noto
+// Sans does not.
+enum class Script { Latin, Arabic, Cjk, Symbol };
 
 // A stretch of one colour run in one script: the unit that is shaped and drawn.
 struct TextSpan {

@@ -1,0 +1,60 @@
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tests/screens/ScreensFixture.h"
+
+using screenstest::ScreensFixture;
+
+namespace {
+
+class DialogLookTest : public ScreensFixture {
+protected:
+    float scaleOf(const std::string& path) { return find(path)->localScale().x; }
+    int coins() {
+        int count = 0;
+        engine::Node* ui = find("GameUIMgr");
+        for (std::size_t i = 0; i < ui->childCount(); ++i) count += ui->child(i)->name() == "coin";
+        return count;
+    }
+};
+
+// The level-up panel pops in over a veil that fades in, then collecting sends
+// coins flying to the balance, which are gone once they land.
+TEST_F(DialogLookTest, TheRewardPopsInAndItsCoinsFlyToTheBalance) {
+    boot();
+    ui().openTip(TipType::lvUpTip, nullptr, 150);
+    driver().frames(2);
+    EXPECT_LT(scaleOf(kPanel), 0.95f) << "the card starts small";
+    auto* veil = find("GameUIMgr/uILevelUpPanel")->getComponent<engine::Image>();
+    EXPECT_LT(veil->color().a, 0.45f) << "the veil starts faint";
+    driver().seconds(0.3);
+    EXPECT_FLOAT_EQ(scaleOf(kPanel), 1);
+    EXPECT_NEAR(veil->color().a, 0.5f, 0.01f);
+
+    driver().tap(std::string(kPanel) + "/CollectButton");
+    driver().frames(2);
+    EXPECT_GT(coins(), 0) << "a reward of 2,500 on a balance of 0 flies";
+    driver().seconds(1.2);
+    EXPECT_EQ(coins(), 0);
+}
+
+// A button sinks while held and springs back; while it cannot be pressed
+// everything drawn on it is grey.
+TEST_F(DialogLookTest, ButtonsSinkWhenHeldAndGreyOutWhenDisabled) {
+    boot();
+    const std::string button = std::string(kTop) + "/setBtn";
+    driver().press(button);
+    driver().seconds(0.2);
+    EXPECT_NEAR(scaleOf(button), 0.92f, 0.005f);
+    driver().release(button);
+    driver().seconds(0.3);
+    EXPECT_NEAR(scaleOf(button), 1, 0.005f);
+
+    const std::string levelUp = std::string(kTop) + "/upBtn";
+    ASSERT_FALSE(find(levelUp)->getComponent<engine::Button>()->interactable()) << "no experience yet";
+    driver().frames(1);
+    EXPECT_TRUE(find(levelUp)->getComponent<engine::Image>()->grey());
+    EXPECT_TRUE(find(levelUp + "/Text")->getComponent<engine::Text>()->grey());
+}
+
+} // namespace
