@@ -80,9 +80,12 @@ Node* GameUIMgr::createPanel(const char* path) {
 
 void GameUIMgr::openLanguageUI(bool isStart) {
     Node* panel = createPanel(kLanguagePanelPath);
-    // On the first launch the panel's set-up picks the device language; the
-    // player never sees it, because it goes at the end of this frame.
-    if (panel && isStart) panel->destroy();
+    // On the first launch the panel's set-up (done as it is made) picks the
+    // device language; hidden at once, it is never drawn before it goes.
+    if (panel && isStart) {
+        panel->setActive(false);
+        panel->destroy();
+    }
 }
 
 void GameUIMgr::openSecret(bool isGameStart) {

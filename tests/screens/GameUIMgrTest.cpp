@@ -112,6 +112,12 @@ TEST_F(GameUIMgrTest, TheFirstLaunchBuildsTheLanguagePanelButNeverShowsIt) {
         EXPECT_EQ(built, chosen ? 0 : 1);
         EXPECT_EQ(find("GameUIMgr/languagePanelUI"), nullptr) << "gone by the end of the first frame";
     }
+    // Until its end of frame it is hidden already, so the frame never draws it.
+    ui().openLanguageUI(true);
+    const engine::Node* screens = find("GameUIMgr");
+    const engine::Node* panel = screens->child(screens->childCount() - 1);
+    ASSERT_EQ(panel->name(), "languagePanelUI");
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(GameUIMgrTest, TipsGoToThePanelOfTheirKind) {
