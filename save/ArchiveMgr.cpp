@@ -74,7 +74,7 @@ std::string ArchiveMgr::damagedName() const {
     return name;
 }
 
-// Loads `path` into curArchive; a file that exists but cannot be read is
+// Loads `path` into curArchive; a save that exists but cannot be read is
 // moved aside.
 bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
     if (!BinarySaver::hasFile(path)) return false;
@@ -82,6 +82,13 @@ bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
     if (r.archive) {
         curArchive = std::make_shared<Archive>(std::move(*r.archive));
         return true;
+    }
+    // A write cut short never held a save of its own (the file and its backup
+    // do); kept aside, one would pile up for every crash in a first save.
+    if (path == BinarySaver::tempOf(archivePath())) {
+        BinarySaver::delFile(path);
+        Log::info(std::string(what) + " was cut short (" + r.error + "); removed");
+        return false;
     }
     if (r.wrongRoot) Log::warn("error archive.");
     else if (path == archivePath()) reportLoss("SaveDeserializeObjectError:" + r.error);
@@ -97,7 +104,8 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     Log::debug("save path:" + path.string());
     curArchive.reset();
     const fs::path backup = BinarySaver::backupOf(path), temp = BinarySaver::tempOf(path);
-    const bool anyFile = BinarySaver::hasFile(path) || BinarySaver::hasFile(backup) || BinarySaver::hasFile(temp);
+    // Progress existed if a save did; a temporary file alone is a first save cut short.
+    const bool anyFile = BinarySaver::hasFile(path) || BinarySaver::hasFile(backup);
     bool lossReported = false;
     if (!BinarySaver::hasFile(path) && prefs_.hasKey(kMarkerKey)) {
         Log::error(kLostSave);

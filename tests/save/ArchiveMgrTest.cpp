@@ -206,6 +206,20 @@ TEST_F(ArchiveMgrTest, AnInterruptedSaveLoadsTheLastCompleteState) {
     }
 }
 
+// Killed during the very first save: no save existed, so none is lost, and
+// the half-written file is removed rather than kept aside at every such crash.
+TEST_F(ArchiveMgrTest, AFirstSaveCutShortStartsANewGameAndLeavesNothingBehind) {
+    ArchiveMgr& mgr = launch();
+    mgr.BS.setStopAt([](BinarySaver::Step s) { return s == BinarySaver::Step::PartTemp; });
+    game().level = 6;
+    mgr.SaveArchive();
+    ASSERT_TRUE(fs::exists(file("AAAA.tmp")));
+    EXPECT_EQ(launch().curArchive->level, 1);
+    EXPECT_TRUE(events.empty()) << events.front();
+    EXPECT_TRUE(damagedFiles().empty());
+    EXPECT_FALSE(fs::exists(file("AAAA.tmp")));
+}
+
 TEST_F(ArchiveMgrTest, ARenamedAwayFileIsRestoredFromTheFinishedTemp) {
     savedOnce(5);
     ArchiveMgr& mgr = launch();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -58,10 +59,15 @@ public:
         }
         reader_ = std::thread([this, fd = pipeFds[0]] {
             char buffer[4096];
-            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) log_.append(buffer, std::size_t(n));
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+                log_.append(buffer, std::size_t(n));
+                if (!saving_ && log_.find("BinarySaver: writing") != std::string::npos) saving_ = true;
+            }
             ::close(fd);
         });
     }
+    // The game has begun its first save.
+    bool saving() const { return saving_; }
     // Kills the game and waits until it is gone; its whole log.
     const std::string& kill() {
         ::kill(pid_, SIGKILL);
@@ -79,6 +85,7 @@ private:
     pid_t pid_ = -1;
     std::thread reader_;
     std::string log_;
+    std::atomic<bool> saving_{false};
 };
 
 // What the game said it was about to write, in order. A save ends before
@@ -180,9 +187,23 @@ protected:
         return anyComplete ? "no complete save, though one was written" : "";
     }
 
+    // How long this machine takes from a start to the first save (a sanitizer
+    // build or a busy machine is many times slower), found by one more kill.
+    std::chrono::milliseconds timeToFirstSave() {
+        using namespace std::chrono;
+        const auto start = steady_clock::now();
+        GameProcess game(data.path, script);
+        while (!game.saving() && steady_clock::now() - start < seconds(60)) std::this_thread::sleep_for(milliseconds(5));
+        const auto took = duration_cast<milliseconds>(steady_clock::now() - start);
+        collect(game.kill(), announced);
+        EXPECT_EQ(check(), "");
+        return took;
+    }
+
     void killRepeatedly(int count, std::mt19937& rng) {
-        // Up to a second: some kills land in the start-up, most while it saves.
-        std::uniform_int_distribution<int> delayMs(0, 1000);
+        // Some kills land in the start-up, most while the game saves.
+        if (firstSave.count() == 0) firstSave = timeToFirstSave();
+        std::uniform_int_distribution<long> delayMs(0, 2 * firstSave.count() + 100);
         int failures = 0;
         const std::size_t before = announced.size();
         int k = 0;
@@ -198,6 +219,7 @@ protected:
     testsupport::TempDataDir data;
     fs::path script = testsupport::uniqueTempPath("kill-script");
     std::vector<Announced> announced;
+    std::chrono::milliseconds firstSave{0};
 };
 
 TEST_F(KilledSaves, EveryRestartFindsACompleteSaveThatWasWritten) {
