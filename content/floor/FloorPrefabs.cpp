@@ -242,8 +242,8 @@ Node* buildLine(Node* parent) {
            {4.2f, slopeY(4.2f) + roofGap + 0.1f}});
     // The sale point: a crate the products drop into, a gold flag over it.
     picture(out, "Crate", art().crate, {3.45f, basketY + 0.12f}, {0.6f, 0.4f}, Color::rgb(0xC98A4B), 4);
-    picture(out, "Pole", art().box, {G::sellX, slopeY(G::sellX) + 0.3f}, {0.035f, 0.4f}, Palette::frame, 1);
-    picture(out, "Sale", art().flag, {G::sellX + 0.12f, slopeY(G::sellX) + 0.42f}, {0.22f, 0.16f}, Palette::gold, 1);
+    picture(out, "Pole", art().box, {G::sellX, slopeY(G::sellX) + 0.2f}, {0.035f, 0.3f}, Palette::frame, 1);
+    picture(out, "Sale", art().flag, {G::sellX + 0.12f, slopeY(G::sellX) + 0.29f}, {0.22f, 0.14f}, Palette::gold, 1);
 
     // The panel: a world-space canvas whose UI units are 1/200 of a world unit.
     Node* panel = Node::create("engineUI", line);

@@ -27,10 +27,13 @@ TextFit Text::fitted() const {
     TextMetrics* metrics = TextMetrics::installed();
     if (!metrics || !rect || text_.empty()) return {fontSize_, false};
     const Vec2 box = rect->size();
-    FitKey key{text_, fontSize_, box.x, box.y, bold_, wrap_, TextMetrics::generation()};
-    if (key == fitKey_) return fit_;
+    // Asked every frame: compare in place, copy the text only when it changed.
+    const FitKey& k = fitKey_;
+    if (k.text == text_ && k.fontSize == fontSize_ && k.width == box.x && k.height == box.y && k.bold == bold_ &&
+        k.wrap == wrap_ && k.generation == TextMetrics::generation())
+        return fit_;
     fit_ = TextFit::of(*metrics, parseColorTags(text_, color()), fontSize_, bold_, wrap_, box);
-    fitKey_ = std::move(key);
+    fitKey_ = {text_, fontSize_, box.x, box.y, bold_, wrap_, TextMetrics::generation()};
     return fit_;
 }
 

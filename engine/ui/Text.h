@@ -50,7 +50,6 @@ private:
         float fontSize = 0, width = 0, height = 0;
         bool bold = false, wrap = false;
         int generation = -1;
-        bool operator==(const FitKey&) const = default;
     };
     mutable FitKey fitKey_;
     mutable TextFit fit_;
