@@ -98,9 +98,10 @@ TEST_F(GameUIMgrTest, AnEuPlayerAcceptsThePrivacyTermsBeforeTheOfflineEarnings) 
 }
 
 TEST_F(GameUIMgrTest, TheFirstLaunchBuildsTheLanguagePanelButNeverShowsIt) {
+    int built = 0; // outlives the loop: the template still counts at the last open below
     for (bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "language stored" : "first launch");
-        int built = 0;
+        built = 0;
         // The language template, counting its copies.
         afterScreens = {[&built] {
             engine::Runtime::get().resources().registerPrefab(GameUIMgr::kLanguagePanelPath, [&built](engine::Node* p) {
