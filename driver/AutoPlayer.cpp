@@ -39,13 +39,14 @@ constexpr const char* kSwipeMotion = "point";    // pixels from the hand to the 
 
 // Dialog answers, best first: a video that multiplies the reward before the
 // plain collect, agreeing before closing.
-constexpr std::array<std::string_view, 9> kDialogAnswers = {
-    "AdsButton", "CollectButton", "collectBtn", "agreeBtn", "okBtn", "sureButton", "nextTimeBtn", "refuseBtn", "closeBtn"};
+constexpr std::array<std::string_view, 12> kDialogAnswers = {
+    "AdsButton",   "RebirthButton", "CollectButton", "collectBtn",   "agreeBtn",    "okBtn",
+    "sureButton",  "nextTimeBtn",   "refuseBtn",     "CancelButton", "CloseButton", "closeBtn"};
 // What an attentive player leaves alone: settings, store and rating links, cheats.
-constexpr std::array<std::string_view, 12> kNeverTapped = {
-    "setBtn",      "CheatBtn",       "deleteBtn",   "quitBtn",    "moreBtn",   "manageBtn",
-    "secretBtn",   "languageBtn",    "continueBtn", "dianzhanBtn", "commentSendBtn", "resetButton"};
-constexpr std::array<std::string_view, 3> kVideoButtons = {"AdsButton", "adsBtn", "adsUpBtn"};
+constexpr std::array<std::string_view, 11> kNeverTapped = {
+    "setBtn",    "CheatBtn",    "deleteBtn",   "quitBtn",     "moreBtn",       "manageBtn",
+    "secretBtn", "languageBtn", "continueBtn", "dianzhanBtn", "commentSendBtn"};
+constexpr std::array<std::string_view, 4> kVideoButtons = {"AdsButton", "RebirthButton", "adsBtn", "adsUpBtn"};
 
 bool oneOf(std::string_view name, auto const& list) { return std::find(list.begin(), list.end(), name) != list.end(); }
 
@@ -104,7 +105,7 @@ void AutoPlayer::play() {
 
 bool AutoPlayer::look() {
     if (answerDialog() || followGuide()) return true;
-    if (tapIfShown("GameUIMgr/topPanelUI/upBtn")) return true;
+    if (tapIfShown("GameUIMgr/topPanelUI/upBtn") || tapIfShown("GameUIMgr/eventUI/eventBtn")) return true;
     if (videoReady() && tapIfShown("GameUIMgr/topPanelUI/adsUpBtn")) return true;
     GameMgr& game = *GameMgr::getInst();
     // The line on offer sits right above the top unlocked one.
@@ -118,7 +119,7 @@ bool AutoPlayer::look() {
         }
         if (videoReady() && tapIfShown(unlock + "adsBtn")) return true;
     }
-    if (videoReady() && tapIfShown(panelPath(topLine()) + "upBtnTr/adsUpBtn")) return true;
+    if (videoReady() && (tapIfShown(panelPath(topLine()) + "upBtnTr/adsUpBtn") || resetALine())) return true;
     if (buyUpgrade()) return true;
     chargeOrSwipe();
     return true;
@@ -168,6 +169,20 @@ bool AutoPlayer::tapIfShown(const std::string& path) {
     if (!shownButton(path)) return false;
     driver_.tap(path);
     return true;
+}
+
+// A fully upgraded line offers its reset (a lasting profit bonus, for a video).
+bool AutoPlayer::resetALine() {
+    for (const auto& [id, info] : *GameMgr::getInst()->engineDic) {
+        if (!info || info->state != 2) continue;
+        const std::string path = panelPath(id) + "upBtnTr/resetButton";
+        const engine::Node* n = driver_.runtime().scenes().find(path);
+        const auto* b = n ? n->getComponent<engine::Button>() : nullptr;
+        if (!b || !n->activeInHierarchy() || !b->interactable()) continue;
+        if (!shownButton(path)) scrollTo(lineY(id));
+        if (tapIfShown(path)) return true;
+    }
+    return false;
 }
 
 bool AutoPlayer::buyUpgrade() {

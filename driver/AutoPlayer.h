@@ -16,8 +16,9 @@ class Driver;
 // An attentive player: looks at the screen twice a second and does what a
 // keen player would with it, through the driver's taps, holds and swipes
 // only. In order: answers dialogs (watching the video where one doubles the
-// reward), does what the tutorial hand points at, levels up, unlocks the line
-// on offer, takes video upgrades, buys the best upgrade (UpgradeRule), and
+// reward), does what the tutorial hand points at, levels up, takes random
+// events, unlocks the line on offer, takes video upgrades and line resets,
+// buys the best upgrade (UpgradeRule), and
 // otherwise keeps the top line's booster charged or swipes the belts. Every
 // `playBeforeAway` seconds it closes the game and opens it `away` seconds
 // later, to collect what was earned meanwhile.
@@ -43,6 +44,7 @@ private:
     bool answerDialog();
     bool followGuide();
     bool tapIfShown(const std::string& path);
+    bool resetALine();
     bool buyUpgrade();
     void chargeOrSwipe();
 
