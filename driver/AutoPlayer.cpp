@@ -91,6 +91,7 @@ void AutoPlayer::play() {
     const double end = options_.hours * 3600;
     while (played_ < end && !driver_.quit()) {
         if (options_.away > 0 && sinceOpened_ >= options_.playBeforeAway) {
+            if (const GameMgr* game = GameMgr::getInst()) log_.cutShort(game->level); // the time away pays into it
             driver_.restartAfter(options_.away);
             away_ += options_.away;
             log_.noteAway(options_.away);
@@ -106,7 +107,10 @@ void AutoPlayer::play() {
 bool AutoPlayer::look() {
     if (answerDialog() || followGuide()) return true;
     if (tapIfShown("GameUIMgr/topPanelUI/upBtn") || tapIfShown("GameUIMgr/eventUI/eventBtn")) return true;
-    if (videoReady() && tapIfShown("GameUIMgr/topPanelUI/adsUpBtn")) return true;
+    if (videoReady() && shownButton("GameUIMgr/topPanelUI/adsUpBtn")) {
+        log_.cutShort(GameMgr::getInst()->level);
+        return tapIfShown("GameUIMgr/topPanelUI/adsUpBtn");
+    }
     GameMgr& game = *GameMgr::getInst();
     // The line on offer sits right above the top unlocked one.
     const int offered = game.maxUnlockEngineID + 1;

@@ -10,11 +10,9 @@ Pacing Pacing::of(const ProgressLog& log) {
             p.levelSeconds.push_back({levels[i].number, levels[i + 1].played - levels[i].played});
     for (const auto& r : levels)
         if (r.number == 2) p.firstLevelUp = r.played;
-    // A level shorter than a few seconds (a free level-up) says nothing of the one after it.
-    constexpr double kTooShortToCompare = 10;
     for (std::size_t i = 1; i < p.levelSeconds.size(); ++i) {
         const double before = p.levelSeconds[i - 1].second;
-        if (before < kTooShortToCompare) continue;
+        if (log.wasCutShort(p.levelSeconds[i - 1].first)) continue;
         const double growth = p.levelSeconds[i].second / before;
         if (growth > p.worstLevelGrowth) p.worstLevelGrowth = growth, p.worstLevelGrowthAt = p.levelSeconds[i].first;
     }

@@ -9,7 +9,7 @@
 // The pacing goals of the level table, measured on one run (played time):
 // the first level-up within about a minute, line 2 within three minutes, a
 // new line every 5 to 20 minutes in the first two hours, and no level more
-// than four times as long as the one before it.
+// than four times as long as the one before it (unless that one was cut short).
 struct Pacing {
     static constexpr double kFirstLevelUp = 75, kLineTwo = 180;
     static constexpr double kGapLow = 5 * 60, kGapHigh = 20 * 60, kEarlyGame = 2 * 3600;

@@ -30,6 +30,7 @@ nlohmann::json ProgressLog::toJson() const {
     return {{"samples", samples},
             {"levels", reachedJson(levels_, "level")},
             {"lines", reachedJson(lines_, "line")},
+            {"cutShort", cutShort_},
             {"awaySeconds", awaySeconds_},
             {"absences", absences_}};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     // Levels and lines only grow: a number counts the first time it passes the highest so far.
     void levelReached(int level, double played, double calendar);
     void lineOpened(int line, double played, double calendar);
+    // A level ended early by something other than play (a free level-up for a
+    // video, or the earnings of a time away): its length says nothing of the next.
+    void cutShort(int level) { cutShort_.push_back(level); }
+    bool wasCutShort(int level) const { return std::find(cutShort_.begin(), cutShort_.end(), level) != cutShort_.end(); }
     void noteAway(double seconds) { awaySeconds_ += seconds, ++absences_; }
 
     const std::vector<Sample>& samples() const { return samples_; }
@@ -37,6 +42,7 @@ private:
 
     std::vector<Sample> samples_;
     std::vector<Reached> levels_, lines_;
+    std::vector<int> cutShort_;
     double awaySeconds_ = 0;
     int absences_ = 0;
 };

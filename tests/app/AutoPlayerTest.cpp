@@ -65,6 +65,10 @@ TEST(Pacing, MeasuresEachGoalOnTheRun) {
     EXPECT_FALSE(goals[2]["met"].get<bool>());
     EXPECT_FALSE(goals[3]["met"].get<bool>());
     EXPECT_EQ(bad.worstLevelGrowthAt, 3);
+    // A level cut short (a free level-up) is not held against the next one.
+    ProgressLog freed = runOf({{1, 0}, {2, 50}, {3, 100}, {4, 500}}, {{1, 0}});
+    freed.cutShort(2);
+    EXPECT_EQ(Pacing::of(freed).worstLevelGrowth, 1) << "only level 2 over level 1 counts";
     // Repeated or lower numbers (a reopened game) do not count again.
     ProgressLog again = runOf({{1, 0}, {2, 50}}, {{1, 0}});
     again.levelReached(2, 90, 90);
