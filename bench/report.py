@@ -14,12 +14,14 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build-release")
 GAME = os.path.join(BUILD, "app", "beltworks")
 BENCH = os.path.join(BUILD, "bench", "beltworks_bench")
+DEBIAN_BENCH = os.path.join(ROOT, "build-release-debian-box2d", "bench", "beltworks_bench")
 SAVE = os.path.join(BUILD, "bench", "beltworks_bench_save")
 BARE = os.path.join(BUILD, "bench", "beltworks_bare_window")
 QUICK = "--quick" in sys.argv
@@ -51,11 +53,11 @@ def ratio(a, b):
 
 # --- Google Benchmark ------------------------------------------------------
 
-def google_benchmarks():
+def google_benchmarks(binary=BENCH, pattern="."):
     out = os.path.join(tempfile.mkdtemp(prefix="beltworks-bench-"), "bench.json")
-    subprocess.run([BENCH, f"--benchmark_repetitions={REPS}", "--benchmark_enable_random_interleaving=true",
-                    "--benchmark_min_time=0.2", f"--benchmark_out={out}", "--benchmark_out_format=json"],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([binary, f"--benchmark_repetitions={REPS}", "--benchmark_enable_random_interleaving=true",
+                    f"--benchmark_filter={pattern}", "--benchmark_min_time=0.2", f"--benchmark_out={out}",
+                    "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(out) as f:
         data = json.load(f)
     runs = {}
@@ -70,21 +72,47 @@ def google_benchmarks():
 
 # --- whole-process runs ----------------------------------------------------
 
+def thread_cpu(cmd):
+    """CPU seconds of the main thread of the newest process running cmd's program, 0 when none."""
+    try:
+        pid = subprocess.run(["pgrep", "-n", "-f", "^" + next(a for a in cmd if a.startswith("/"))],
+                             capture_output=True, text=True).stdout.split()
+        if not pid:
+            return 0.0
+        with open(f"/proc/{pid[0]}/task/{pid[0]}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except (OSError, StopIteration, IndexError, ValueError):
+        return 0.0
+
+
 def run_process(cmd, marks=()):
-    """Runs cmd; returns (seconds until each mark appeared on stderr, wall seconds, peak RSS in MB)."""
+    """Runs cmd; returns (seconds until each mark appeared on stderr, wall seconds, peak RSS in MB,
+    main-thread CPU seconds)."""
     start = time.monotonic()
     env = dict(os.environ, BELTWORKS_LOG="debug")  # the game's start-up marks are debug lines
     proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
     seen = {}
-    for line in proc.stderr:
-        for mark in marks:
-            if mark not in seen and mark in line:
-                seen[mark] = time.monotonic() - start
-    _, status, usage = os.wait4(proc.pid, 0)
+
+    def read_marks():
+        for line in proc.stderr:
+            for mark in marks:
+                if mark not in seen and mark in line:
+                    seen[mark] = time.monotonic() - start
+    reader = threading.Thread(target=read_marks)
+    reader.start()
+    main_thread_cpu = 0.0  # of the process's own main thread (xvfb-run's child is found by name)
+    while True:
+        pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+        if pid:
+            break
+        main_thread_cpu = max(main_thread_cpu, thread_cpu(cmd))
+        time.sleep(0.2)
+    reader.join()
     wall = time.monotonic() - start
     if os.waitstatus_to_exitcode(status) != 0:
         print(f"warning: {' '.join(cmd)} exited with {os.waitstatus_to_exitcode(status)}", file=sys.stderr)
-    return seen, wall, usage.ru_maxrss / 1024
+    return seen, wall, usage.ru_maxrss / 1024, main_thread_cpu
 
 
 def fresh_dir(lines=0):
@@ -117,6 +145,15 @@ def interleaved(runs, reps):
 
 def main():
     context, gb = google_benchmarks()
+    # The floor's 8-line frame and its bare world again, on Debian's Box2D: the two builds alternate.
+    debian = {}
+    if os.path.exists(DEBIAN_BENCH):
+        for _ in range(2):
+            for name, fig in google_benchmarks(DEBIAN_BENCH, "lines:8$")[1].items():
+                debian.setdefault(name, []).extend(fig.samples)
+            for name, fig in google_benchmarks(BENCH, "lines:8$")[1].items():
+                gb[name].samples = sorted(gb[name].samples + fig.samples)
+    debian = {name: Figure(v, "µs") for name, v in debian.items()}
 
     headless = interleaved({
         "startOnly": lambda: sim(0.02, marks=(FIRST_FRAME,)),
@@ -146,6 +183,9 @@ def main():
     def rss(runs):
         return Figure([r[2] for r in runs], "MB")
 
+    def cpu_per_frame(runs):  # the main thread's CPU over a run of 60 frames a second
+        return Figure([r[3] / (r[1] * 60) * 1000 for r in runs], "ms")
+
     def speed(runs, seconds):
         return Figure([seconds / r[1] for r in runs], "× real time")
 
@@ -159,6 +199,11 @@ def main():
 
     row("full load: 8 shown lines × 23 items, physics (µs per 1/60 s frame)", g("BM_FloorFrame/lines:8"),
         "default Box2D world, same bodies", g("BM_FloorBareWorld/lines:8"), "≤ 0.8 × that world")
+    if debian:
+        row("the same frame on Debian's Box2D (profile timers on)", debian.get("BM_FloorFrame/lines:8", Figure([], "µs")),
+            "default Box2D world on Debian's library", debian.get("BM_FloorBareWorld/lines:8", Figure([], "µs")), "—")
+        row("our 8-line frame against Debian's default world", g("BM_FloorFrame/lines:8"), "",
+            debian.get("BM_FloorBareWorld/lines:8", Figure([], "µs")), "≤ 0.8 ×")
     for n in (1, 2, 4, 15):
         row(f"{n} shown line{'s' if n > 1 else ''}", g(f"BM_FloorFrame/lines:{n}"), "", g(f"BM_FloorBareWorld/lines:{n}"),
             "flat cost per line")
@@ -175,9 +220,14 @@ def main():
     if window:
         row("window: process start → first frame on screen", mark(window["game"], FIRST_FRAME),
             "bare SDL2 first frame", mark(window["bare"], "first frame"), "≤ 1.2 × bare")
+    if window:
+        row("window: main-thread CPU per frame at 60 fps (1080 × 1920)", cpu_per_frame(window["game"]),
+            "bare SDL2 window clearing and presenting", cpu_per_frame(window["bare"]), "≤ 1.1 × a raw replay")
     row("headless speed, 8 lines", speed(headless["eight600"], 600), "new game", speed(headless["new600"], 600),
         "≥ 500 ×")
-    row("save encode", g("BM_SaveEncode"), ".NET binary formatter (Mono)", g("BM_MonoBinaryFormatterEncode"), "keep ≥ 100 × faster")
+    mono = g("BM_MonoBinaryFormatterEncode")
+    rows.append(("save encode", g("BM_SaveEncode").text(), f".NET binary formatter (Mono) {mono.text()} "
+                 f"({ratio(mono, g('BM_SaveEncode')).replace(' ×', ' × slower')})", "keep ≥ 100 × faster"))
     seconds = 600 if QUICK else 1800
     rows.append((f"headless session, 8 lines, {seconds // 60} min", f"{session[1]:.1f} s wall, {session[2]:.0f} MB peak",
                  f"{seconds / session[1]:.0f} × real time", "—"))

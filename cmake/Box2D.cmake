@@ -3,8 +3,10 @@
 # (they read the clock several times per island and step, which costs a
 # floor of small islands a fifth of its frame; nothing reads the profile).
 # Without that source, Debian's shared library: the same solver, timers on.
+# scripts/bench turns it off for a reference build on the shared library.
+option(BELTWORKS_BOX2D_FROM_SOURCE "Build Box2D from third_party/box2d when it is there" ON)
 set(BOX2D_SOURCE_DIR ${PROJECT_SOURCE_DIR}/third_party/box2d)
-if(EXISTS ${BOX2D_SOURCE_DIR}/src/common/b2_timer.cpp)
+if(BELTWORKS_BOX2D_FROM_SOURCE AND EXISTS ${BOX2D_SOURCE_DIR}/src/common/b2_timer.cpp)
   file(GLOB_RECURSE box2d_sources ${BOX2D_SOURCE_DIR}/src/*.cpp)
   list(FILTER box2d_sources EXCLUDE REGEX "/b2_timer\\.cpp$")
   add_library(beltbox2d STATIC ${box2d_sources} ${CMAKE_CURRENT_LIST_DIR}/box2d/NoProfileTimer.cpp)
