@@ -1,7 +1,7 @@
 #pragma once
 #include "core/BigInteger.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "uikit/BaseUI.h"
 #include "uikit/Callback.h"
 
 namespace engine {
@@ -13,7 +13,8 @@ class LoadingADSPanel;
 // A gold reward worth some seconds of the best unlocked line's production,
 // claimed at once or, for more, after a rewarded video. When no video is
 // ready the wait overlay keeps asking; if none comes the panel stays open.
-class GoldRewardPanel : public engine::Component {
+// Modal: while it is up the tutorial hand hides and the floor takes no touches.
+class GoldRewardPanel : public BaseUI {
 public:
     void OnShow(int ticks);
     void OnCollectButtonClick();

@@ -124,4 +124,18 @@ TEST_F(GuideTest, TheHandHidesWhileADialogIsUpAndComesBackAnimated) {
     EXPECT_TRUE(hand->getComponent<engine::Animator>()->isInState("point")) << "the swipe animation again";
 }
 
+// Back after an absence, a new player's hand waits behind the earnings dialog
+// instead of pointing through it.
+TEST_F(GuideTest, TheOfflineEarningsCoverTheHandUntilCollected) {
+    expectHand(1, kLine1, nullptr);
+    play("pause\nclock +600\nresume\nframes 3\n");
+    engine::Node* hand = at(std::string(kLine1) + "/guideClone");
+    ASSERT_TRUE(at("GameUIMgr/uIOfflinePanel")->activeSelf());
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_FALSE(game().canControl);
+    play("tap GameUIMgr/uIOfflinePanel/PanelInfo/CollectButton\nframes 1\n");
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(game().canControl);
+}
+
 } // namespace
