@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "boosts/EventUI.h"
+#include "core/GameMgr.h"
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -56,6 +57,9 @@ void BuffItem::init(EventBuffInfo* record) {
     lookUp();
     info = record;
     if (!info) return;
+    if (const GameMgr* game = GameMgr::getInst(); game && game->buffLst)
+        for (const auto& held : *game->buffLst)
+            if (held.get() == record) record_ = held;
     totalTime = info->totalTime;
     if (icon) icon->setSprite(engine::Runtime::get().resources().sprite(iconPath(static_cast<int>(info->type))));
     showFill();

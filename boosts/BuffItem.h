@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -50,4 +51,7 @@ private:
     engine::Routine countDown();
 
     bool lookedUp_ = false;
+    // Shares the record with the game state: an absence removes timed
+    // records from it while this widget still runs down.
+    std::shared_ptr<EventBuffInfo> record_;
 };

@@ -1,3 +1,4 @@
+#include "core/GameDataUtils.h"
 #include "tests/boosts/BoostsFixture.h"
 
 namespace booststest {
@@ -49,6 +50,26 @@ TEST_F(BoostBarTest, ARestoredProductivityBoostRunsOutItsSavedTime) {
     EXPECT_EQ(records(gameEventType::productivityAccelerate), 0);
     ASSERT_EQ(widgets().size(), 1u);
     EXPECT_EQ(widgets()[0]->info->type, gameEventType::ads) << "the bar closes up";
+}
+
+// Coming back from the background settles the timed boosts out of the game
+// state while their widgets on screen still run down; the widgets keep their
+// own records and end the effect when they reach 0.
+TEST_F(BoostBarTest, AnAbsenceDropsTimedRecordsButTheirWidgetsRunOut) {
+    saved(gameEventType::productivityAccelerate, 30, 60);
+    start();
+    ASSERT_EQ(widgets().size(), 2u);
+    game->lastOffLineTime -= 600 * GameDataUtils::TicksPerSecond;
+    game->setOfflineSecond();
+    EXPECT_EQ(records(gameEventType::productivityAccelerate), 0);
+    seconds(10.5);
+    EXPECT_EQ(widgets()[0]->timeTxt->text(), "00:20");
+    EXPECT_EQ(floor->sellScale, 6);
+    seconds(20);
+    EXPECT_EQ(floor->sellScale, 2);
+    EXPECT_FLOAT_EQ(line(2).productivityScale, 0);
+    ASSERT_EQ(widgets().size(), 1u);
+    EXPECT_EQ(records(gameEventType::ads), 1) << "the standing boost stays";
 }
 
 TEST_F(BoostBarTest, TwoBoostsOfAKindKeepTheEffectUntilTheLastEnds) {
