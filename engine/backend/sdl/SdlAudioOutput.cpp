@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr int kMaxVoices = 256;
+constexpr int kConvertSlice = 4096; // frames converted at a time
 
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 } // namespace
@@ -114,21 +115,8 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const AudioClip>& clip
         return broken(std::to_string(clip->samples.size()) + " samples, " + std::to_string(clip->channels) +
                       " channels at " + std::to_string(clip->sampleRate) + " Hz");
     }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, format_,
-                          static_cast<Uint8>(channels_), rate_) < 0) {
-        return broken(std::string("cannot convert: ") + SDL_GetError());
-    }
     Sound sound{clip, {}, nullptr};
-    const auto bytes = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
-    sound.pcm.resize(static_cast<std::size_t>(bytes) * std::max(cvt.len_mult, 1));
-    std::memcpy(sound.pcm.data(), clip->samples.data(), static_cast<std::size_t>(bytes));
-    cvt.len = bytes;
-    cvt.buf = sound.pcm.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        return broken(std::string("cannot convert: ") + SDL_GetError());
-    }
-    sound.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : bytes));
+    if (!convert(*clip, sound.pcm)) return broken(std::string("cannot convert: ") + SDL_GetError());
     sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
     if (!sound.chunk) {
         return broken(std::string("cannot load: ") + Mix_GetError());
@@ -136,6 +124,35 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const AudioClip>& clip
     Mix_Chunk* chunk = sound.chunk;
     sounds_.emplace(clip.get(), std::move(sound));
     return chunk;
+}
+
+// Converts through an audio stream a slice at a time: converting the whole
+// clip in place needs a buffer many times its size (16 times for the music),
+// all of it touched.
+bool SdlAudioOutput::convert(const AudioClip& clip, std::vector<Uint8>& pcm) const {
+    using StreamPtr = std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)>;
+    StreamPtr stream(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, format_,
+                                        static_cast<Uint8>(channels_), rate_),
+                     SDL_FreeAudioStream);
+    if (!stream) return false;
+    const double frames = static_cast<double>(clip.samples.size()) / clip.channels * rate_ / clip.sampleRate;
+    pcm.reserve(static_cast<std::size_t>(frames + kConvertSlice) * channels_ * SDL_AUDIO_BITSIZE(format_) / 8);
+    auto drain = [&] {
+        const int ready = SDL_AudioStreamAvailable(stream.get());
+        const std::size_t at = pcm.size();
+        pcm.resize(at + static_cast<std::size_t>(ready));
+        const int got = SDL_AudioStreamGet(stream.get(), pcm.data() + at, ready);
+        pcm.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+        return got >= 0;
+    };
+    const std::size_t slice = static_cast<std::size_t>(kConvertSlice) * clip.channels;
+    for (std::size_t at = 0; at < clip.samples.size(); at += slice) {
+        const std::size_t count = std::min(slice, clip.samples.size() - at);
+        if (SDL_AudioStreamPut(stream.get(), clip.samples.data() + at, static_cast<int>(count * sizeof(std::int16_t))) != 0 ||
+            !drain())
+            return false;
+    }
+    return SDL_AudioStreamFlush(stream.get()) == 0 && drain();
 }
 
 // A clip nobody holds any more is on no voice either (voices hold theirs).

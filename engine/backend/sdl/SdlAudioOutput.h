@@ -38,6 +38,7 @@ private:
     };
     bool openDevice();
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip);
+    bool convert(const AudioClip& clip, std::vector<Uint8>& pcm) const;
     bool validVoice(int voice);
     void dropUnused();
 
