@@ -82,21 +82,23 @@ const Atlas& atlas() {
         wanted.emplace_back("buff_gift", ItemStories::gift);
 
         const int rows = (static_cast<int>(wanted.size()) + kColumns - 1) / kColumns;
-        // The glyphs decide at once which items have a look; shadows and blur wait for the first draw.
+        // Painting each glyph now decides which items have a look; the glyphs are painted again, with
+        // shadow and blur, on the atlas's first draw, so none is kept until then (or ever, headless).
         struct Cell {
-            std::shared_ptr<Texture> glyph;
+            const char* utf8;
             int cx, cy;
         };
         auto cells = std::make_shared<std::vector<Cell>>();
         auto texture = Texture::deferred(kAtlas, kColumns * kCell, rows * kCell, [cells](Texture& t) {
-            for (const Cell& c : *cells) drawCell(t, *c.glyph, c.cx, c.cy);
+            if (GlyphPainter* painter = GlyphPainter::installed())
+                for (const Cell& c : *cells)
+                    if (const auto glyph = painter->paint(c.utf8, kGlyphSize)) drawCell(t, *glyph, c.cx, c.cy);
             cells->clear();
         });
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            const auto glyph = painter->paint(wanted[i].second, kGlyphSize);
-            if (!glyph) continue;
+            if (!painter->paint(wanted[i].second, kGlyphSize)) continue;
             const int cx = static_cast<int>(i) % kColumns, cy = static_cast<int>(i) / kColumns;
-            cells->push_back({glyph, cx, cy});
+            cells->push_back({wanted[i].second, cx, cy});
             auto sprite = std::make_shared<Sprite>();
             sprite->name = wanted[i].first;
             sprite->texture = texture;

@@ -31,6 +31,9 @@ EmojiPainter::~EmojiPainter() {
 std::shared_ptr<Texture> EmojiPainter::paint(const std::string& utf8, int size) {
     if (!font_ || size <= 0) return nullptr;
     SurfacePtr glyph(TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255}), SDL_FreeSurface);
+    // SDL_ttf caches each colour bitmap it renders (some 70 KB at this size) for the font's lifetime;
+    // a glyph is painted here once, for an atlas or an icon, so setting the size again drops the cache.
+    TTF_SetFontSize(font_, kStrikeSize);
     if (!glyph) return nullptr;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(glyph.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
     if (!rgba) return nullptr;
