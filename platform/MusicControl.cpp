@@ -24,9 +24,11 @@ engine::Runtime& runtime() { return engine::Runtime::get(); }
 
 void MusicControl::loadClips(const std::filesystem::path& dir) {
     engine::Audio& audio = runtime().audio();
+    const bool heard = !runtime().options().headless; // headless only the clips' lengths count
     for (std::string_view name : kClipNames)
-        if (auto clip = WavReader::read(dir / (std::string(name) + ".wav"), std::string(name))) audio.registerClip(clip);
-    if (auto clip = WavReader::read(dir / (std::string(kMusicClip) + ".wav"), std::string(kMusicClip)))
+        if (auto clip = WavReader::read(dir / (std::string(name) + ".wav"), std::string(name), heard))
+            audio.registerClip(clip);
+    if (auto clip = WavReader::read(dir / (std::string(kMusicClip) + ".wav"), std::string(kMusicClip), heard))
         audio.registerClip(clip);
 }
 

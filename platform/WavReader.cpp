@@ -27,7 +27,8 @@ std::shared_ptr<engine::AudioClip> fail(std::string_view what, const char* why) 
 
 } // namespace
 
-std::shared_ptr<engine::AudioClip> parse(std::string_view bytes, std::string clipName, std::string_view what) {
+std::shared_ptr<engine::AudioClip> parse(std::string_view bytes, std::string clipName, std::string_view what,
+                                         bool decode) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         return fail(what, "not a WAVE file");
     std::optional<std::uint16_t> channels, bits;
@@ -52,6 +53,10 @@ std::shared_ptr<engine::AudioClip> parse(std::string_view bytes, std::string cli
             clip->name = std::move(clipName);
             clip->sampleRate = static_cast<int>(rate);
             clip->channels = *channels;
+            if (!decode) {
+                clip->undecodedFrames = size / 2 / *channels;
+                return clip;
+            }
             clip->samples.resize(size / 2);
             for (std::size_t i = 0; i < clip->samples.size(); ++i)
                 clip->samples[i] = static_cast<std::int16_t>(le16(bytes, body + 2 * i));
@@ -62,11 +67,11 @@ std::shared_ptr<engine::AudioClip> parse(std::string_view bytes, std::string cli
     return fail(what, "no samples");
 }
 
-std::shared_ptr<engine::AudioClip> read(const std::filesystem::path& file, std::string clipName) {
+std::shared_ptr<engine::AudioClip> read(const std::filesystem::path& file, std::string clipName, bool decode) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail(file.string(), "cannot be opened");
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse(bytes, std::move(clipName), file.string());
+    return parse(bytes, std::move(clipName), file.string(), decode);
 }
 
 } // namespace WavReader

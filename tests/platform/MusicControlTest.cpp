@@ -147,6 +147,10 @@ TEST(MusicClipFiles, DamagedFilesReadAsNothing) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->sampleRate, 22050);
     EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, 32767}));
+    const auto lengthOnly = WavReader::parse(good, "x", "test", /*decode=*/false);
+    ASSERT_TRUE(lengthOnly);
+    EXPECT_TRUE(lengthOnly->samples.empty());
+    EXPECT_DOUBLE_EQ(lengthOnly->seconds(), clip->seconds());
 
     std::string eightBit = good;
     eightBit[12 + 8 + 14] = 8;
@@ -156,7 +160,7 @@ TEST(MusicClipFiles, DamagedFilesReadAsNothing) {
     overlong[good.size() - 8] = 0x40; // data chunk claims more than there is
     for (const std::string& bad : {std::string(), std::string("RIFF"), good.substr(0, 12), eightBit, notPcm, overlong,
                                    good.substr(0, 20)})
-        EXPECT_FALSE(WavReader::parse(bad, "x", "test")) << bad.size();
+        for (bool decode : {true, false}) EXPECT_FALSE(WavReader::parse(bad, "x", "test", decode)) << bad.size();
     EXPECT_FALSE(WavReader::read("/nonexistent/clip.wav", "x"));
     engine::Log::setSink(previous);
 }
