@@ -35,12 +35,12 @@ int runAutoplay(const CommandLine& command) {
     if (engine::Log::minLevel() < engine::Log::Level::Warning) engine::Log::setMinLevel(engine::Log::Level::Warning);
     driver::Driver driver(runtimeOptions(command, true), bootFor(command));
     const double hours = command.hours.value_or(kDefaultHours);
-    driver::AutoPlayer player(driver, {.hours = hours, .progress = [hours](const ProgressLog& log) { showProgress(log, hours); }});
+    driver::AutoPlayer player(driver, {.hours = hours, .fast = command.fast, .progress = [hours](const ProgressLog& log) { showProgress(log, hours); }});
     const auto started = std::chrono::steady_clock::now();
     player.play();
     std::cerr << "\n";
     if (!command.report) return 0;
-    const ReportWriter::Run run{"autoplay of " + clock(hours * 3600) + " of play",
+    const ReportWriter::Run run{std::string(command.fast ? "fast " : "") + "autoplay of " + clock(hours * 3600) + " of play",
                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()};
     std::string error;
     if (!ReportWriter::write(player.log(), run, *command.report, error)) {

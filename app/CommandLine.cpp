@@ -48,7 +48,7 @@ const char* CommandLine::usage() {
            "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant] [--eu yes|no]\n"
            "                 [--seconds S | --frames N] [--script FILE]\n"
            "                 [--dump-ui] [--dump-state]\n"
-           "                 [--autoplay [--hours H] [--report DIR]]\n"
+           "                 [--autoplay [--hours H] [--report DIR] [--fast]]\n"
            "  beltworks save show [FILE]           the save as JSON (default: the data directory's)\n"
            "  beltworks save check FILE            whether a save is valid, and why not\n"
            "  beltworks save edit FILE --set FIELD=VALUE... [--out FILE2]\n"
@@ -95,10 +95,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (!play && flag == "--autoplay") c.autoplay = true;
         else if (!play && flag == "--hours") c.hours = positiveNumber(flag, value());
         else if (!play && flag == "--report") c.report = value();
+        else if (!play && flag == "--fast") c.fast = true;
         else throw std::invalid_argument("unknown option '" + flag + "' for " + args[0]);
     }
     if (c.seconds && c.frames) throw std::invalid_argument("give --seconds or --frames, not both");
-    if ((c.hours || c.report) && !c.autoplay) throw std::invalid_argument("--hours and --report go with --autoplay");
+    if ((c.hours || c.report || c.fast) && !c.autoplay)
+        throw std::invalid_argument("--hours, --report and --fast go with --autoplay");
     if (c.autoplay && (c.script || c.seconds || c.frames))
         throw std::invalid_argument("--autoplay plays by itself: no --script, --seconds or --frames");
     if (c.screenshot && !c.quitAfter) throw std::invalid_argument("--screenshot needs --quit-after SECONDS");

@@ -26,6 +26,7 @@ struct CommandLine {
     bool autoplay = false;                         // an attentive player plays the game
     std::optional<double> hours;                   // autoplay: game hours to play (default 2)
     std::optional<std::filesystem::path> report;   // autoplay: directory for report.html and report.json
+    bool fast = false;                             // autoplay: statistical floor, long frames
     // save
     std::string saveAction;                        // show, check or edit
     std::optional<std::filesystem::path> saveFile; // empty for show: the data directory's save

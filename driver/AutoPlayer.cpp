@@ -82,9 +82,16 @@ engine::Node* findNamed(engine::Node& n, std::string_view name) {
 
 AutoPlayer::AutoPlayer(Driver& driver, Options options) : driver_(driver), options_(std::move(options)) {
     driver_.setFrameHook([this] { onFrame(); });
+    if (!options_.fast) return;
+    BeltScroll::statisticalOnly = true;
+    driver_.setFrameSeconds(kFastFrame);
 }
 
-AutoPlayer::~AutoPlayer() { driver_.setFrameHook(nullptr); }
+AutoPlayer::~AutoPlayer() {
+    driver_.setFrameHook(nullptr);
+    BeltScroll::statisticalOnly = false;
+    driver_.setFrameSeconds(engine::Runtime::kHeadlessFrame);
+}
 
 void AutoPlayer::play() {
     wait(kLoading);
@@ -130,11 +137,14 @@ bool AutoPlayer::look() {
 }
 
 bool AutoPlayer::answerDialog() {
-    const std::vector<engine::Node*> buttons = shownButtons();
+    // Names first: looking whether a button is on screen and uncovered costs far more.
+    std::vector<engine::Node*> buttons;
+    for (engine::Node* b : enabledButtons())
+        if (oneOf(b->name(), kDialogAnswers)) buttons.push_back(b);
     for (std::string_view answer : kDialogAnswers) {
         if (oneOf(answer, kVideoButtons) && !videoReady()) continue;
         for (engine::Node* b : buttons)
-            if (b->name() == answer) {
+            if (b->name() == answer && shownButton(b->path())) {
                 driver_.tap(b->path());
                 return true;
             }
@@ -270,11 +280,16 @@ engine::Node* AutoPlayer::shownButton(const std::string& path) const {
     return nullptr;
 }
 
-std::vector<engine::Node*> AutoPlayer::shownButtons() const {
-    std::vector<engine::Node*> all, shown;
+std::vector<engine::Node*> AutoPlayer::enabledButtons() const {
+    std::vector<engine::Node*> all;
     for (engine::Scene* scene : {&driver_.runtime().scenes().activeScene(), &driver_.runtime().scenes().persistentScene()})
         for (engine::Node* root : scene->rootNodes()) collect(*root, all);
-    for (engine::Node* n : all)
+    return all;
+}
+
+std::vector<engine::Node*> AutoPlayer::shownButtons() const {
+    std::vector<engine::Node*> shown;
+    for (engine::Node* n : enabledButtons())
         if (!oneOf(n->name(), kNeverTapped) && shownButton(n->path())) shown.push_back(n);
     return shown;
 }
@@ -282,8 +297,8 @@ std::vector<engine::Node*> AutoPlayer::shownButtons() const {
 void AutoPlayer::wait(double seconds) { driver_.seconds(seconds); }
 
 void AutoPlayer::onFrame() {
-    played_ += engine::Runtime::kHeadlessFrame;
-    sinceOpened_ += engine::Runtime::kHeadlessFrame;
+    played_ += driver_.frameSeconds();
+    sinceOpened_ += driver_.frameSeconds();
     const GameMgr* game = GameMgr::getInst();
     if (!game) return;
     // Earned is what the balance gained; spending only ever lowers it.

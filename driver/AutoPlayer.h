@@ -21,13 +21,19 @@ class Driver;
 // buys the best upgrade (UpgradeRule), and
 // otherwise keeps the top line's booster charged or swipes the belts. Every
 // `playBeforeAway` seconds it closes the game and opens it `away` seconds
-// later, to collect what was earned meanwhile.
+// later, to collect what was earned meanwhile. A fast player plays on the
+// statistical floor (no items on the belts) in frames of `kFastFrame`.
 class AutoPlayer {
 public:
+    // Long enough to run weeks in minutes; a swipe or a tap still takes whole
+    // frames, so longer ones would make a slower player than the physical one.
+    static constexpr double kFastFrame = 0.05;
+
     struct Options {
         double hours = 2;              // of play; time away comes on top
         double playBeforeAway = 20 * 60;
         double away = 2 * 60 * 60;
+        bool fast = false;
         std::function<void(const ProgressLog&)> progress; // called every played minute
     };
 
@@ -54,6 +60,7 @@ private:
     float lineY(int line) const;
     int topLine() const;
     engine::Node* shownButton(const std::string& path) const;
+    std::vector<engine::Node*> enabledButtons() const;
     std::vector<engine::Node*> shownButtons() const;
 
     void onFrame();

@@ -65,14 +65,14 @@ void Driver::frames(int count) {
         return;
     }
     for (int i = 0; i < count && !runtime_->quitRequested(); ++i) {
-        runtime_->frame(engine::Runtime::kHeadlessFrame);
+        runtime_->frame(frameSeconds_);
         if (frameHook_) frameHook_();
     }
     if (runtime_->quitRequested()) quitGame();
 }
 
 void Driver::seconds(double seconds) {
-    frames(static_cast<int>(std::lround(seconds / engine::Runtime::kHeadlessFrame)));
+    frames(static_cast<int>(std::lround(seconds / frameSeconds_)));
 }
 
 void Driver::moveClock(double seconds) {
@@ -135,7 +135,7 @@ void Driver::drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, double seconds) 
     if (!camera) throw std::runtime_error("drag needs a main camera");
     const engine::Vec2 from = camera->worldToScreenPoint(fromWorld);
     const engine::Vec2 to = camera->worldToScreenPoint(toWorld);
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / engine::Runtime::kHeadlessFrame)));
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameSeconds_)));
     auto& input = runtime_->input();
     input.pointerDown(from);
     frames(1);

@@ -31,6 +31,10 @@ public:
     bool quit() const { return quit_; }
 
     void frames(int count);   // no-ops while paused: a backgrounded app does not run
+    // How much game time one frame covers (default: the headless 1/60 s).
+    // Longer frames trade the floor's physics for speed in statistical runs.
+    void setFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+    double frameSeconds() const { return frameSeconds_; }
     // Runs after every frame the driver steps (the window paces them in real time).
     void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     void seconds(double seconds);
@@ -70,6 +74,7 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     std::function<void()> frameHook_;
     double clockOffset_ = 0; // carried over restarts, like a device clock
+    double frameSeconds_ = engine::Runtime::kHeadlessFrame;
     bool quit_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "floor/BeltEngine.h"
 #include "floor/BeltItemBase.h"
 #include "floor/Engine.h"
+#include "floor/EventScreenSeam.h"
 #include "floor/FloorLayers.h"
 #include "floor/GuideSeam.h"
 #include "floor/ScreenManagerSeam.h"
@@ -356,12 +357,13 @@ void BeltScroll::hideByLoaded(Engine* line) {
 // A hidden line is paid for the items it would have made since the last tick
 // (its rate times the game time passed, with a random spread); the part of an
 // item not yet made carries over, so slow lines and short ticks still pay.
+// Hidden lines earn their base price at their base rate; in a statistical run
+// shown lines earn as they would sell on screen.
 engine::Routine BeltScroll::hideEngineEarnGold() {
-    auto& random = engine::Runtime::get().random();
     const auto& time = engine::Runtime::get().time();
     double last = time.time();
     for (;;) {
-        co_await engine::waitSeconds(random.range(0.1f, 0.4f));
+        co_await engine::waitSeconds(engine::Runtime::get().random().range(0.1f, 0.4f));
         const float passed = static_cast<float>(time.time() - last);
         last = time.time();
         GameMgr* gm = GameMgr::getInst();
@@ -369,15 +371,34 @@ engine::Routine BeltScroll::hideEngineEarnGold() {
         hideEarnGold = 0;
         std::map<int, float> carried;
         for (auto& [id, line] : allEngines) {
-            if (id == gm->maxUnlockEngineID || !line->isUnlock() || shown(*line)) continue;
-            if (line->info->productivityLv - line->info->beltLv > 30) continue;
-            const float r = random.range(0.8f, 1.2f);
-            float items = hiddenItemsMade_[id] + r * static_cast<float>(line->productivity) / 60.0f * passed;
-            const float whole = std::floor(items);
-            carried[id] = items - whole;
-            hideEarnGold = hideEarnGold + line->sellPrice * BigInteger(static_cast<int>(whole));
+            if (!line->isUnlock()) continue;
+            const bool onScreen = id == gm->maxUnlockEngineID || shown(*line);
+            if (onScreen && !statisticalOnly) continue;
+            if (!onScreen && line->info->productivityLv - line->info->beltLv > 30) continue;
+            hideEarnGold = hideEarnGold + statisticalEarnings(*line, onScreen, passed);
+            carried[id] = hiddenItemsMade_[id];
         }
         hiddenItemsMade_ = std::move(carried); // a line shown again starts afresh when it hides
         gm->addGold(hideEarnGold, true);
     }
+}
+
+// The whole items a line made in `passed` seconds, sold; the part begun stays in hiddenItemsMade_.
+// On screen, a waiting event rides on the first item, and while the gift
+// buff lasts half the items are gifts worth six.
+BigInteger BeltScroll::statisticalEarnings(Engine& line, bool onScreen, float passed) {
+    const float r = engine::Runtime::get().random().range(0.8f, 1.2f);
+    const int perMinute = onScreen ? line.itemsPerMinute() : line.productivity;
+    float& made = hiddenItemsMade_[line.id];
+    made += r * static_cast<float>(perMinute) / 60.0f * passed;
+    const float whole = std::floor(made);
+    made -= whole;
+    const int items = static_cast<int>(whole);
+    if (!onScreen) return line.sellPrice * BigInteger(items);
+    if (items > 0 && curWaitEventType != gameEventType::none) {
+        Seam<EventScreenSeam>::get().showEventBar(curWaitEventType);
+        curWaitEventType = gameEventType::none;
+    }
+    const BigInteger sold = havaGiffBuff ? BigInteger(items) * BigInteger(7) / BigInteger(2) : BigInteger(items);
+    return line.saleValue() * sold;
 }

@@ -25,6 +25,10 @@ class ScrollMove;
 class BeltScroll : public engine::Component, public FloorSeam {
 public:
     static BeltScroll* getInst() { return inst.get(); }
+    // For fast simulations: lines make no items (no physics, no sprites) and
+    // every unlocked line is paid by statistics, a shown one what it would
+    // sell on screen. Set before the floor starts; kept across restarts.
+    inline static bool statisticalOnly = false;
 
     // Set by the scene before the floor starts (the template paths and layout).
     std::string engineTr = "Prefabs/Floor/engine";
@@ -100,6 +104,7 @@ protected:
 private:
     void buildLine(int id, int level);
     void forUnlocked(int id, void (*apply)(Engine&, float, bool), float scale, bool flag);
+    BigInteger statisticalEarnings(Engine& line, bool onScreen, float passed);
     static float lineY(const Engine& line);
     static bool shown(const Engine& line);
 

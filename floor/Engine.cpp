@@ -152,16 +152,27 @@ void Engine::SetProductivityScaleByBooster(float scale) {
     setMaterialRate(static_cast<int>(std::min(base * scale, static_cast<float>(kBoosterCeiling))), event ? 1 : 0);
 }
 
-void Engine::sellItem(int scale) {
-    GameMgr* gm = GameMgr::getInst();
-    if (!info || !gm) return;
+BigInteger Engine::saleValue(int scale) const {
+    const GameMgr* gm = GameMgr::getInst();
+    if (!info || !gm) return 0;
     BigInteger g = sellPrice * BigInteger(scale) * BigInteger(sellScale);
     const int m = info->resetCount == 1 ? 2 : info->resetCount == 2 ? 4 : info->resetCount == 3 ? 8 : 1;
     const int total = gm->totalResetCount;
     if (total <= 0) g = g * BigInteger(m);
     else g = g * BigInteger(m) * BigInteger(2 * total + 100) / BigInteger(100);
+    return g * BigInteger(std::max(boosterMulti, 100)) / BigInteger(100);
+}
+
+int Engine::itemsPerMinute() const {
+    const MaterialMachine* machine = beltIn ? beltIn->materialMachine : nullptr;
+    return machine ? machine->createCountMinute : productivity;
+}
+
+void Engine::sellItem(int scale) {
+    GameMgr* gm = GameMgr::getInst();
+    if (!info || !gm) return;
     if (boosterMulti < 100) boosterMulti = 100;
-    g = g * BigInteger(boosterMulti) / BigInteger(100);
+    const BigInteger g = saleValue(scale);
     sellgold = g;
     gm->addGold(g, true);
     countSale();

@@ -55,6 +55,11 @@ public:
     void updateUI();
     EngineUI* panel() const;
     void sellItem(int scale = 1);
+    // One item's sale: price times `scale`, the sale multiplier, reset bonus,
+    // reset profit factor and booster.
+    BigInteger saleValue(int scale = 1) const;
+    // The rate the material machine runs at now (events and booster included).
+    int itemsPerMinute() const;
     void setProductivityScale(float scale);
     void SetProductivityScaleByBooster(float scale);
     void setSpeedScale(float scale, bool twoBelt = false);

@@ -4,6 +4,7 @@
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "floor/BeltScroll.h"
 #include "floor/Engine.h"
 
 void MaterialMachine::awake() { ani = getComponent<engine::Animator>(); }
@@ -20,7 +21,7 @@ void MaterialMachine::setCreateCountMinute(int value) {
 
 void MaterialMachine::play() {
     isRun = true;
-    if (!node().activeInHierarchy()) return;
+    if (!node().activeInHierarchy() || BeltScroll::statisticalOnly) return; // the floor pays instead
     stopRoutine("createNew");
     startRoutine("createNew", createNew());
 }
@@ -35,6 +36,10 @@ engine::Routine MaterialMachine::createNew() {
 void MaterialMachine::createItem() {
     if (!engine) getEngine();
     if (!engine) return;
+    if (BeltScroll::statisticalOnly) { // a swipe's extra item, sold as it is made
+        if (engine->isUnlock()) engine->sellItem();
+        return;
+    }
     if (engine->canCreateItem()) {
         if (isRun) {
             const engine::Vec3 at = node().position();

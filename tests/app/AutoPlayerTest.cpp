@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameMgr.h"
 #include "driver/AutoPlayer.h"
 #include "driver/Driver.h"
@@ -40,6 +42,26 @@ TEST(AutoPlayer, TenMinutesFromANewGameReachLevelTwoAndLineTwoThroughTheTutorial
     ASSERT_TRUE(pacing.lineTwo);
     EXPECT_DOUBLE_EQ(*pacing.lineTwo, log.lines()[1].played);
     EXPECT_EQ(report["goals"][1]["measured"], *pacing.lineTwo);
+}
+
+// The fast run sells nothing on the belts: every line earns by the floor's
+// statistical rule, in 1/20 s frames. Over the first hour of the same seed
+// it stays within 3 levels and a factor of 3 in gold of the physical run
+// (measured on three seeds: within 1 level and a factor of 2), compared
+// just before the third reopening so neither has collected its time away.
+TEST(AutoPlayer, AFastHourStaysCloseToThePhysicalOne) {
+    auto hour = [](bool fast) {
+        testsupport::TempDataDir data;
+        shippedgame::PlatformScope platform;
+        driver::Driver driver(shippedgame::options(data), shippedgame::boot);
+        driver::AutoPlayer player(driver, {.hours = 1, .fast = fast});
+        player.play();
+        return player.log().samples().at(58); // 59 minutes played
+    };
+    const ProgressLog::Sample physical = hour(false), fast = hour(true);
+    EXPECT_NEAR(fast.level, physical.level, 3);
+    EXPECT_NEAR(std::log10(std::stod(fast.gold)), std::log10(std::stod(physical.gold)), std::log10(3.0))
+        << "fast " << fast.gold << ", physical " << physical.gold;
 }
 
 ProgressLog runOf(const std::vector<std::pair<int, double>>& levelTimes, const std::vector<std::pair<int, double>>& lineTimes) {
