@@ -82,8 +82,8 @@ const Atlas& atlas() {
         wanted.emplace_back("buff_gift", ItemStories::gift);
 
         const int rows = (static_cast<int>(wanted.size()) + kColumns - 1) / kColumns;
-        // Painting each glyph now decides which items have a look; the glyphs are painted again, with
-        // shadow and blur, on the atlas's first draw, so none is kept until then (or ever, headless).
+        // The font's character map decides now which items have a look; the glyphs are painted, with
+        // shadow and blur, on the atlas's first draw (never, headless).
         struct Cell {
             const char* utf8;
             int cx, cy;
@@ -96,7 +96,7 @@ const Atlas& atlas() {
             cells->clear();
         });
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            if (!painter->paint(wanted[i].second, kGlyphSize)) continue;
+            if (!painter->has(wanted[i].second)) continue;
             const int cx = static_cast<int>(i) % kColumns, cy = static_cast<int>(i) / kColumns;
             cells->push_back({wanted[i].second, cx, cy});
             auto sprite = std::make_shared<Sprite>();

@@ -15,6 +15,9 @@ public:
     // The glyphs of `utf8` centred in a `size` x `size` texture; null when
     // the font has none of them.
     virtual std::shared_ptr<Texture> paint(const std::string& utf8, int size) = 0;
+    // Whether paint() would give a texture, told from the font's character
+    // map without painting anything (painting costs a bitmap's decoding).
+    virtual bool has(const std::string& utf8) = 0;
 
     static GlyphPainter* installed() { return installed_; }
     static void install(GlyphPainter* painter) { installed_ = painter; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/backend/sdl/TextLayout.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace engine {
 namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr int kStrikeSize = 109; // the font's only bitmap size
+
+// Characters the font maps but draws nothing for: controls and the space, the
+// joiner and the colour selector of emoji sequences, the tags of flag sequences.
+bool invisible(char32_t c) { return c <= 0x20 || c == 0x200D || c == 0xFE0F || (c >= 0xE0000 && c <= 0xE007F); }
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 } // namespace
 
@@ -54,6 +59,13 @@ std::shared_ptr<Texture> EmojiPainter::paint(const std::string& utf8, int size) 
         for (int x = 0; x < w && !inked; ++x) inked = row[x * 4 + 3] > 0;
     }
     return inked ? texture : nullptr;
+}
+
+bool EmojiPainter::has(const std::string& utf8) {
+    if (!font_) return false;
+    const std::u32string text = TextLayout::decode(utf8);
+    return std::any_of(text.begin(), text.end(),
+                       [this](char32_t c) { return !invisible(c) && TTF_GlyphIsProvided32(font_, c); });
 }
 
 } // namespace engine

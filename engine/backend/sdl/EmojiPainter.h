@@ -15,6 +15,7 @@ public:
     EmojiPainter& operator=(const EmojiPainter&) = delete;
 
     std::shared_ptr<Texture> paint(const std::string& utf8, int size) override;
+    bool has(const std::string& utf8) override;
 
 private:
     TTF_Font* font_ = nullptr;
