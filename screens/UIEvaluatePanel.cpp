@@ -1,5 +1,7 @@
 #include "screens/UIEvaluatePanel.h"
 
+#include "screens/ScreenLayers.h"
+
 #include "core/Config.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
@@ -51,7 +53,7 @@ void UIEvaluatePanel::start() {
     auto* canvas = getComponent<engine::Canvas>();
     if (!canvas) canvas = node().addComponent<engine::Canvas>();
     canvas->setOverrideSorting(true);
-    canvas->setSortingOrder(kSortingLayer + 20); // over the other dialogs too
+    canvas->setSortingOrder(ScreenLayers::rating);
 }
 
 void UIEvaluatePanel::bindButtons() {

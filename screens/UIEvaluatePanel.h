@@ -17,8 +17,6 @@ class UIEvaluatePanel : public BaseUI {
 public:
     static constexpr const char* kStoreCaption = "Google Play";
     static constexpr int kSuggestText = 35;
-    // Drawn above every other screen layer.
-    static constexpr int kSortingLayer = 50;
 
     void StarsButtonOnClick(int index);
     void onContinue();

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -168,6 +169,10 @@ void booster(Node* panelNode) {
 
     Node* guide = Node::create("Guide", b);
     UiParts::place(guide, {0, 0}, {200, 200});
+    // The booster's hint lies where the sale labels rise: it draws over them.
+    auto* onTop = guide->addComponent<Canvas>();
+    onTop->setOverrideSorting(true);
+    onTop->setSortingOrder(1);
     Image* finger = emojiIcon(guide, "Finger", "\U0001F446", {30, -50}, 80, Color::white().withAlpha(0.8f));
     auto* ani = finger->node().addComponent<Animator>();
     ani->addClip(bob("Finger", 0.8f, 0.25f));

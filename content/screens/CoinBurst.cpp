@@ -10,8 +10,10 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/ScreenLayers.h"
 
 using namespace engine;
 
@@ -19,6 +21,21 @@ namespace {
 const BigInteger kSmallest(1000); // below this a jump is a sale, not a reward
 constexpr float kCoinSize = 90;
 } // namespace
+
+// The coins draw on a layer of their own: over the bar they fly to, under any
+// dialog that opens while they fly.
+RectTransform* CoinBurst::layer() {
+    if (RectTransform* own = layer_.get()) return own;
+    Node* n = Node::create("coins", &node());
+    auto* rect = n->addComponent<RectTransform>();
+    rect->setAnchors({0, 0}, {1, 1});
+    rect->setSizeDelta({0, 0});
+    auto* canvas = n->addComponent<Canvas>();
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(ScreenLayers::coins);
+    layer_ = rect;
+    return rect;
+}
 
 void CoinBurst::update() {
     const GameMgr* game = GameMgr::getInst();
@@ -30,8 +47,8 @@ void CoinBurst::update() {
 
 void CoinBurst::burst() {
     RectTransform* balance = balance_.get();
-    auto* own = getComponent<RectTransform>();
-    if (!balance || !own) return;
+    RectTransform* own = layer();
+    if (!balance) return;
     const Rect r = balance->screenRect();
     const Vec2 target = own->screenToLocalPoint({r.x + r.width / 2, r.y + r.height / 2});
     static const auto disc = ShapeArt::disc("coinDisc", 96);
@@ -43,7 +60,7 @@ void CoinBurst::burst() {
         // random draws, so the game's own random sequence stays untouched.
         const float reach = k % 2 ? 170.0f : 90.0f;
         const Vec2 from{std::cos(angle) * reach, std::sin(angle) * reach};
-        auto* coin = Node::create("coin", &node())->addComponent<Image>();
+        auto* coin = Node::create("coin", &own->node())->addComponent<Image>();
         coin->setSprite(look.sprite);
         coin->setColor(look.fromFont ? Color::white() : Palette::gold);
         coin->setRaycastTarget(false);

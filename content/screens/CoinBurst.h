@@ -22,8 +22,10 @@ protected:
 
 private:
     void burst();
+    engine::RectTransform* layer();
 
     engine::Ref<engine::RectTransform> balance_;
+    engine::Ref<engine::RectTransform> layer_;
     BigInteger last_;
     bool primed_ = false;
 };

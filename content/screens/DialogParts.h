@@ -4,6 +4,7 @@
 #include "content/art/UiParts.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "screens/ScreenLayers.h"
 
 namespace engine {
 class Button;
@@ -16,10 +17,8 @@ class Text;
 // buttons whose labels come from the text table.
 namespace DialogParts {
 
-inline constexpr int kOrder = 60;
-
 // Gives a dialog's root its own drawing layer.
-void raise(engine::Node* dialogRoot, int order = kOrder);
+void raise(engine::Node* dialogRoot, int order = ScreenLayers::dialogs);
 // A popping dialog card over a veil, on its own layer.
 UiParts::Dialog modal(engine::Node* parent, const char* name, engine::Vec2 size);
 std::string text(int id);

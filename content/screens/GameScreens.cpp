@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "screens/CommonTipUI.h"
 #include "screens/GameTool.h"
+#include "screens/ScreenLayers.h"
 #include "screens/ShowFrame.h"
 #include "screens/Guide.h"
 #include "screens/GameUIMgr.h"
@@ -181,6 +182,7 @@ Button* rewardButton(Node* info, const char* name, Vec2 pos, Color color, Text*&
 UILevelUpPanel* buildLevelUpPanel(Node* ui) {
     UiParts::Dialog dialog = UiParts::dialog(ui, "uILevelUpPanel", {940, 900}, "PanelInfo");
     Node* root = dialog.root;
+    DialogParts::raise(root);
     Node* info = dialog.card;
     Text* title = label(info, "Title", text(kLevelUpTitle), {0, 350}, {860, 110}, 76, Palette::gold);
     title->setBold(true);
@@ -233,8 +235,7 @@ Node* buildGameScreens(Node* sceneRoot) {
 
     Node* ui = Node::create("GameUIMgr", sceneRoot);
     auto* canvas = ui->addComponent<Canvas>();
-    // Above the floor's world-space panels.
-    canvas->setSortingOrder(10);
+    canvas->setSortingOrder(ScreenLayers::bars);
     canvas->setOverrideSorting(true);
     // The event panel first: its glow and streaks lie under the top bar and the dialogs.
     EventUI* events = buildEventPanel(ui);

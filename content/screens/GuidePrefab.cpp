@@ -11,13 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/ControlAnimation.h"
+#include "screens/ScreenLayers.h"
 
 using namespace engine;
 
 namespace {
 
-// Above the line panels and the top bar, below the dialogs' own canvases.
-constexpr int kHandOrder = 50;
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
 Image* picture(Node* parent, const char* name, std::shared_ptr<Sprite> art, Vec2 size) {
@@ -83,7 +82,7 @@ void registerGuidePrefab(Resources& res) {
         auto* canvas = root->addComponent<Canvas>();
         canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
         canvas->setOverrideSorting(true);
-        canvas->setSortingOrder(kHandOrder);
+        canvas->setSortingOrder(ScreenLayers::hand);
         picture(root, "ring", ringArt, {0.9f, 0.9f});
         picture(root, "hand", handArt, {1.2f, 1.2f});
         auto* ani = root->addComponent<Animator>();

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/ScreenLayers.h"
 #include "uikit/UIBase/PanelManager.h"
 
 using CommonWorkFlow::UIBase::PanelManager;
@@ -14,8 +15,7 @@ void registerUICanvasPrefab(engine::Resources& res) {
     res.registerPrefab(PanelManager::kCanvasPath, [](Node* parent) {
         Node* root = Node::create(PanelManager::kCanvasName, parent);
         auto* canvas = root->addComponent<engine::Canvas>();
-        // Over the screen manager's dialogs.
-        canvas->setSortingOrder(40);
+        canvas->setSortingOrder(ScreenLayers::panels);
         canvas->setOverrideSorting(true);
         auto* ui = Node::create(PanelManager::kUIRoot, root)->addComponent<engine::RectTransform>();
         ui->setAnchors({0, 0}, {1, 1});

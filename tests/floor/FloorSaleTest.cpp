@@ -51,6 +51,31 @@ TEST_F(FloorSale, LabelsAreReusedOnceTheirFlightIsOver) {
     EXPECT_EQ(first->txt->text(), "+$3");
 }
 
+// On a busy line every label starts at the same spot: the newest draws on top
+// and the one before it fades out, while both still fly their full time.
+TEST_F(FloorSale, ANewLabelDrawsOnTopAndTheOneBeforeItFades) {
+    build({{1, 1, 1, 2}});
+    Engine& one = line(1);
+    one.createFlyGold("1");
+    seconds(0.2);
+    one.createFlyGold("2");
+    seconds(0.2);
+    FlyGold* newest = one.engineUI->child(one.engineUI->childCount() - 1)->getComponent<FlyGold>();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->txt->text(), "+$2");
+    EXPECT_FLOAT_EQ(newest->txt->color().a, 1);
+    FlyGold* older = one.engineUI->child(one.engineUI->childCount() - 2)->getComponent<FlyGold>();
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(older->txt->text(), "+$1");
+    EXPECT_FLOAT_EQ(older->txt->color().a, 0);
+    EXPECT_TRUE(one.poolFlyGold.empty()) << "the faded label is still in flight";
+
+    seconds(0.7);
+    one.createFlyGold("3");
+    EXPECT_FLOAT_EQ(one.engineUI->child(one.engineUI->childCount() - 1)->getComponent<FlyGold>()->txt->color().a, 1)
+        << "a reused label shows again";
+}
+
 TEST_F(FloorSale, SellPriceScaleTruncatesInSinglePrecision) {
     struct Case {
         int start;

@@ -12,7 +12,8 @@ protected:
     float scaleOf(const std::string& path) { return find(path)->localScale().x; }
     int coins() {
         int count = 0;
-        engine::Node* ui = find("GameUIMgr");
+        engine::Node* ui = find("GameUIMgr/coins");
+        if (!ui) return 0;
         for (std::size_t i = 0; i < ui->childCount(); ++i) count += ui->child(i)->name() == "coin";
         return count;
     }
