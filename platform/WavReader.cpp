@@ -1,11 +1,10 @@
 #include "platform/WavReader.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace WavReader {
 
@@ -68,10 +67,10 @@ std::shared_ptr<engine::AudioClip> parse(std::string_view bytes, std::string cli
 }
 
 std::shared_ptr<engine::AudioClip> read(const std::filesystem::path& file, std::string clipName, bool decode) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail(file.string(), "cannot be opened");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse(bytes, std::move(clipName), file.string(), decode);
+    std::string error;
+    const auto bytes = engine::AtomicFile::read(file, error);
+    if (!bytes) return fail(file.string(), "cannot be opened");
+    return parse(*bytes, std::move(clipName), file.string(), decode);
 }
 
 } // namespace WavReader

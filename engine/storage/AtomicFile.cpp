@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -103,14 +103,13 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& file, s
         error.clear();
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string data;
-    if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    return data;
+    // One read of the whole size: going through a stream iterator costs tens of instructions a byte.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string data(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    if (size >= 0 && in.seekg(0) && in.read(data.data(), size)) return data;
+    error = "cannot read " + file.string();
+    return std::nullopt;
 }
 
 } // namespace engine
