@@ -31,11 +31,11 @@ TEST(AudioOutputTest, VoicesPlayStopAndEnd) {
     SdlAudioOutput out(4);
     ASSERT_TRUE(out.isOpen()) << "even without a sound card the dummy driver should open";
 
-    out.play(0, tone(22050, 1, 0.05), 0.5f, false); // converted to the device's rate and channels
+    out.play(0, tone(22050, 1, 0.05), 0.5f, false); // the game's own format: played from the clip itself
     EXPECT_TRUE(out.isPlaying(0));
     EXPECT_FALSE(playingAfter(out, 0, std::chrono::milliseconds(600))) << "a one-shot ends by itself";
 
-    out.play(1, tone(44100, 2, 0.05), 1, true);
+    out.play(1, tone(44100, 2, 0.05), 1, true); // converted to the device's rate and channels
     EXPECT_TRUE(playingAfter(out, 1, std::chrono::milliseconds(300))) << "a loop keeps playing";
     out.setVolume(1, 0.2f);
     out.stop(1);

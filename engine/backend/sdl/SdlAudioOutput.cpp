@@ -14,6 +14,12 @@ namespace engine {
 namespace {
 constexpr int kMaxVoices = 256;
 constexpr int kConvertSlice = 4096; // frames converted at a time
+// The game's sounds are 22050 Hz mono: mixed at their own rate and channel count they play as they are,
+// where 44.1 kHz stereo took four times their memory (14 MB for the music). 512 frames keep the
+// latency of 1024 at 44.1 kHz.
+constexpr int kMixRate = 22050;
+constexpr int kMixChannels = 1;
+constexpr int kMixFrames = 512;
 
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 } // namespace
@@ -37,7 +43,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 bool SdlAudioOutput::openDevice() {
     auto tryOpen = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixFrames) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
@@ -116,8 +122,12 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const AudioClip>& clip
                       " channels at " + std::to_string(clip->sampleRate) + " Hz");
     }
     Sound sound{clip, {}, nullptr};
-    if (!convert(*clip, sound.pcm)) return broken(std::string("cannot convert: ") + SDL_GetError());
-    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+    // A clip already in the device's format plays from its own samples; its voice holds it meanwhile.
+    const bool asIs = format_ == AUDIO_S16SYS && clip->channels == channels_ && clip->sampleRate == rate_;
+    if (!asIs && !convert(*clip, sound.pcm)) return broken(std::string("cannot convert: ") + SDL_GetError());
+    auto* pcm = asIs ? reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data())) : sound.pcm.data();
+    const std::size_t bytes = asIs ? clip->samples.size() * sizeof(std::int16_t) : sound.pcm.size();
+    sound.chunk = Mix_QuickLoad_RAW(pcm, static_cast<Uint32>(bytes));
     if (!sound.chunk) {
         return broken(std::string("cannot load: ") + Mix_GetError());
     }

@@ -33,7 +33,7 @@ public:
 private:
     struct Sound {
         std::weak_ptr<const AudioClip> clip;
-        std::vector<Uint8> pcm; // device format; the chunk points into it
+        std::vector<Uint8> pcm; // device format, unless the clip's samples are; the chunk points into it
         Mix_Chunk* chunk = nullptr;
     };
     bool openDevice();
