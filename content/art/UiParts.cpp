@@ -122,12 +122,11 @@ Button* pressable(Node* parent, const char* name, Vec2 pos, Vec2 size, Color col
 Dialog dialog(Node* parent, const char* name, Vec2 size, const char* cardName) {
     Image* veil = backdrop(parent, name, Palette::veil);
     Node* root = &veil->node();
-    Node* body = &card(root, cardName, {0, 0}, size, Palette::card)->node();
+    Image* body = card(root, cardName, {0, 0}, size, Palette::card);
     // The shadow rides with the card as it pops.
     Node* shadow = root->find(std::string(cardName) + "Shadow");
-    root->addComponent<PopIn>(body, veil);
-    if (shadow) root->addComponent<PopIn>(shadow, nullptr);
-    return {root, body};
+    root->addComponent<PopIn>(veil, shadow ? shadow->getComponent<Image>() : nullptr, body);
+    return {root, &body->node()};
 }
 
 } // namespace UiParts

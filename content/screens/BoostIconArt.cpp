@@ -45,10 +45,8 @@ float box(float x, float y, float cx, float cy, float hw, float hh) {
     return std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh);
 }
 
-// Distance to a convex polygon given counter-clockwise, negative inside.
-float polygon(float x, float y, std::initializer_list<float> pts) {
-    const float* p = pts.begin();
-    const std::size_t n = pts.size() / 2;
+// Distance to a convex polygon of n corners (x, y pairs) given counter-clockwise, negative inside.
+float polygon(float x, float y, const float* p, std::size_t n) {
     float d = -1e9f;
     for (std::size_t i = 0; i < n; ++i) {
         const float ax = p[2 * i], ay = p[2 * i + 1], bx = p[(2 * i + 2) % (2 * n)], by = p[(2 * i + 3) % (2 * n)];
@@ -57,6 +55,8 @@ float polygon(float x, float y, std::initializer_list<float> pts) {
     }
     return d;
 }
+
+float polygon(float x, float y, std::initializer_list<float> pts) { return polygon(x, y, pts.begin(), pts.size() / 2); }
 
 float bolt(float x, float y) {
     return std::min(polygon(x, y, {0.15f, 0.62f, -0.38f, -0.02f, 0.05f, -0.02f}),
@@ -84,12 +84,44 @@ float chevrons(float x, float y) {
     return std::min(chevron(x + 0.22f, y), chevron(x - 0.18f, y));
 }
 
+// A five-pointed star: its inner pentagon and one triangle per point.
 float star(float x, float y) {
-    // Five points: the distance to the star's radius at this angle, approximated.
-    const float r = std::hypot(x, y), a = std::atan2(y, x) + std::numbers::pi_v<float> / 2;
-    const float k = std::cos(std::fmod(std::abs(a) + 100 * std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float> / 5) -
-                             std::numbers::pi_v<float> / 5);
-    return r - 0.28f / std::max(k * k * k, 0.2f) * 0.62f;
+    constexpr float kOuter = 0.64f, kInner = 0.27f, kStep = std::numbers::pi_v<float> / 5;
+    auto corner = [](int i, float radius, float* out) {
+        const float a = std::numbers::pi_v<float> / 2 + kStep * static_cast<float>(i);
+        out[0] = radius * std::cos(a);
+        out[1] = radius * std::sin(a);
+    };
+    float pentagon[10];
+    for (int k = 0; k < 5; ++k) corner(2 * k + 1, kInner, &pentagon[2 * k]);
+    float d = polygon(x, y, pentagon, 5);
+    for (int k = 0; k < 5; ++k) {
+        float point[6];
+        corner(2 * k - 1, kInner, &point[0]);
+        corner(2 * k, kOuter, &point[2]);
+        corner(2 * k + 1, kInner, &point[4]);
+        d = std::min(d, polygon(x, y, point, 3));
+    }
+    return d;
+}
+
+// A circular arrow running clockwise into a gap at the upper right: the line
+// starts over.
+float cycle(float x, float y) {
+    constexpr float kRadius = 0.4f, kHalfWidth = 0.1f;
+    constexpr float kGapFrom = 0.35f, kGapTo = 1.4f; // radians
+    const float ring = std::abs(std::hypot(x, y) - kRadius) - kHalfWidth;
+    // The gap is the wedge between the two rays; negative inside it.
+    const float wedge = std::max(-(y * std::cos(kGapFrom) - x * std::sin(kGapFrom)),
+                                 y * std::cos(kGapTo) - x * std::sin(kGapTo));
+    const float arc = std::max(ring, -wedge);
+    // The head: its base across the ring's end, its tip on the way the arrow runs.
+    const float ox = std::cos(kGapTo), oy = std::sin(kGapTo); // outwards at the ring's end
+    const float tx = oy, ty = -ox;                             // clockwise
+    const float cx = kRadius * ox - tx * 0.03f, cy = kRadius * oy - ty * 0.03f; // a little back, no seam
+    const float head = polygon(x, y, {cx + ox * 0.22f, cy + oy * 0.22f, cx - ox * 0.22f, cy - oy * 0.22f,
+                                      cx + tx * 0.34f, cy + ty * 0.34f});
+    return std::min(arc, head);
 }
 
 // Two coins, one behind the other: the doubled price.
@@ -116,6 +148,7 @@ void registerIcons() {
         {"Icon/bouns_01", engine::Color::rgb(0x3498DB), bolt},  {"Icon/bouns_02", engine::Color::rgb(0x27AE60), gear},
         {"Icon/bouns_03", engine::Color::rgb(0xE74C3C), gift},  {"Icon/bouns_04", engine::Color::rgb(0x8E44AD), chevrons},
         {"Icon/bouns_05", engine::Color::rgb(0xF39C12), star},  {"Icon/pic00", engine::Color::rgb(0xD4AC0D), twoCoins},
+        {"Icon/rebirth", engine::Color::rgb(0x16A085), cycle},
         {"Icon/emoji", engine::Color::rgb(0x7F8C8D), dot},
     };
     for (const Icon& icon : icons) res.registerSprite(badge(icon.path, icon.color, icon.sign));

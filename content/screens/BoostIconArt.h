@@ -7,7 +7,8 @@
 // The icons of boosts and events, drawn by code: a coloured badge with a
 // white sign (a bolt for speed, a gear for production, a gift, a double
 // chevron for the super acceleration, a star for the statue, two coins for the
-// standing doubled price, a dot for anything else). Registered under the
+// standing doubled price, a circular arrow for a line's rebirth, a dot for
+// anything else). Registered under the
 // resource paths the game loads them by ("Icon/bouns_01", ...).
 namespace BoostIconArt {
 

@@ -25,7 +25,7 @@ UIRebirthPanel* buildRebirthPanel(Node* ui) {
     root->setActive(true);
     RewardDialogParts::title(info, kTitleText, 350);
     auto* icon = Node::create("Icon", info)->addComponent<Image>();
-    icon->setSprite(Runtime::get().resources().sprite("Icon/bouns_05"));
+    icon->setSprite(Runtime::get().resources().sprite("Icon/rebirth"));
     icon->setRaycastTarget(false);
     UiParts::place(&icon->node(), {0, 210}, {150, 150});
     RewardDialogParts::body(info, "DescriptText", "", {0, 60}, {840, 130}, 40);

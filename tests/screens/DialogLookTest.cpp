@@ -39,6 +39,32 @@ TEST_F(DialogLookTest, TheRewardPopsInAndItsCoinsFlyToTheBalance) {
     EXPECT_EQ(coins(), 0);
 }
 
+// Closing is at once for the game; what the player sees go is a stand-in of
+// the veil and card that shrinks and fades in a blink. A dialog hidden in the
+// frame it was made was never seen, so nothing of it shows going.
+TEST_F(DialogLookTest, AClosedDialogShrinksAwayUnlessItWasNeverSeen) {
+    boot();
+    ui().openTip(TipType::lvUpTip, nullptr, 150);
+    driver().seconds(0.3);
+    driver().tap(std::string(kPanel) + "/CollectButton");
+    EXPECT_FALSE(shown("GameUIMgr/uILevelUpPanel")) << "the panel itself is gone at once";
+    ASSERT_TRUE(shown("GameUIMgr/uILevelUpPanelClosing"));
+    driver().seconds(0.06);
+    const float scale = find("GameUIMgr/uILevelUpPanelClosing/PanelInfo")->localScale().x;
+    EXPECT_LT(scale, 1);
+    EXPECT_GT(scale, 0.9f);
+    EXPECT_LT(find("GameUIMgr/uILevelUpPanelClosing")->getComponent<engine::Image>()->color().a, 0.5f);
+    EXPECT_FALSE(find("GameUIMgr/uILevelUpPanelClosing")->getComponent<engine::Image>()->raycastTarget())
+        << "the floor takes touches while it fades";
+    driver().seconds(0.1);
+    EXPECT_EQ(find("GameUIMgr/uILevelUpPanelClosing"), nullptr);
+
+    ui().openLanguageUI(true);
+    driver().frames(2);
+    for (std::size_t i = 0; i < find("GameUIMgr")->childCount(); ++i)
+        EXPECT_EQ(find("GameUIMgr")->child(i)->name().find("Closing"), std::string::npos);
+}
+
 // A button sinks while held and springs back; while it cannot be pressed
 // everything drawn on it is grey.
 TEST_F(DialogLookTest, ButtonsSinkWhenHeldAndGreyOutWhenDisabled) {
