@@ -93,7 +93,6 @@ const Atlas& atlas() {
             if (GlyphPainter* painter = GlyphPainter::installed())
                 for (const Cell& c : *cells)
                     if (const auto glyph = painter->paint(c.utf8, kGlyphSize)) drawCell(t, *glyph, c.cx, c.cy);
-            cells->clear();
         });
         for (std::size_t i = 0; i < wanted.size(); ++i) {
             if (!painter->has(wanted[i].second)) continue;

@@ -36,15 +36,17 @@ struct Texture {
         t->painter_ = std::move(painter);
         return t;
     }
-    // Paints a deferred texture (once); whoever reads rgba for drawing calls it first.
+    // Paints a deferred texture whose pixels are not in memory; whoever reads rgba for drawing calls it first.
     void ensurePixels() const {
-        if (!painter_) return;
-        auto paint = std::move(painter_);
-        painter_ = nullptr;
-        // Textures are made non-const (create, deferred); only the pixels fill in here.
+        if (!painter_ || !rgba.empty()) return;
+        // Textures are made non-const (create, deferred); only the pixels fill in or go here.
         auto& self = const_cast<Texture&>(*this);
         self.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-        paint(self);
+        painter_(self);
+    }
+    // Frees a deferred texture's pixels once the backend holds its own copy; they are painted again if needed.
+    void releasePixels() const {
+        if (painter_) std::vector<std::uint8_t>().swap(const_cast<Texture&>(*this).rgba);
     }
     void markChanged() { ++version; }
 

@@ -54,17 +54,21 @@ SDL_Texture* TextureCache::upload(const Texture& texture, bool grey) {
     const int pad = padLastTexel_ ? 1 : 0;
     const int width = texture.width + pad, height = texture.height + pad;
     // ARGB is the window surface's own order: the software renderer would
-    // otherwise convert the whole texture for every triangle it draws.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    // otherwise convert the whole texture for every triangle it draws. Other
+    // renderers take the pixels as they are, without a copy.
+    const Uint32 format = padLastTexel_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return fail(SDL_GetError());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    std::vector<std::uint8_t> pixels = pixelsFor(texture, grey);
-    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
-                          pixels.data(), width * 4) != 0 ||
-        SDL_UpdateTexture(t, nullptr, pixels.data(), width * 4) != 0) {
+    std::vector<std::uint8_t> copy;
+    if (grey || pad || format != SDL_PIXELFORMAT_RGBA32) copy = pixelsFor(texture, grey);
+    if ((format != SDL_PIXELFORMAT_RGBA32 && SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, copy.data(),
+                                                                width * 4, format, copy.data(), width * 4) != 0) ||
+        SDL_UpdateTexture(t, nullptr, copy.empty() ? texture.rgba.data() : copy.data(), width * 4) != 0) {
         SDL_DestroyTexture(t);
         return fail(SDL_GetError());
     }
+    texture.releasePixels();
     return t;
 }
 
