@@ -3,15 +3,46 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <mutex>
 
 #include <curl/curl.h>
 
+#include "engine/device/SharedLibrary.h"
+
 namespace {
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, with the TLS, LDAP and SSH libraries it brings, is opened on the first request rather than
+// at every start: most runs never make one.
+class Curl {
+public:
+    Curl() {
+        ready_ = globalInit && easyInit && easyCleanup && setopt && perform && getinfo && describe && slistAppend &&
+                 slistFreeAll && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    }
+    bool ready() const { return ready_; }
+    std::string error() const { return library_.error().empty() ? "libcurl did not start" : library_.error(); }
+
+private:
+    engine::SharedLibrary library_{"libcurl.so.4"};
+    bool ready_ = false;
+
+public:
+// Each function under the name the code below calls it by; null when the library lacks it.
+#define BELTWORKS_CURL(member, name) decltype(&name) member = library_.function<decltype(name)>(#name)
+    BELTWORKS_CURL(globalInit, curl_global_init);
+    BELTWORKS_CURL(easyInit, curl_easy_init);
+    BELTWORKS_CURL(easyCleanup, curl_easy_cleanup);
+    BELTWORKS_CURL(setopt, curl_easy_setopt);
+    BELTWORKS_CURL(perform, curl_easy_perform);
+    BELTWORKS_CURL(getinfo, curl_easy_getinfo);
+    BELTWORKS_CURL(describe, curl_easy_strerror);
+    BELTWORKS_CURL(slistAppend, curl_slist_append);
+    BELTWORKS_CURL(slistFreeAll, curl_slist_free_all);
+#undef BELTWORKS_CURL
+};
+
+const Curl& curl() {
+    static const Curl api; // opened once, by whichever thread asks first
+    return api;
 }
 
 std::string lower(std::string s) {
@@ -58,57 +89,61 @@ std::string HttpResponse::header(std::string_view name) const {
 }
 
 HttpResponse HttpClient::send(const HttpRequest& request, const std::atomic<bool>* cancel) {
-    globalInit();
     HttpResponse response;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) {
+    const Curl& api = curl();
+    if (!api.ready()) {
+        response.error = "HTTPS is unavailable: " + api.error();
+        return response;
+    }
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(api.easyInit(), api.easyCleanup);
+    if (!transfer) {
         response.error = "cannot create a transfer";
         return response;
     }
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    CURL* h = transfer.get();
+    api.setopt(h, CURLOPT_URL, request.url.c_str());
+    api.setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    api.setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    api.setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     // A resumed session would skip the certificate callbacks.
-    curl_easy_setopt(h, CURLOPT_SSL_SESSIONID_CACHE, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, onSslContext);
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &request.tls);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &response);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &response);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, cancel);
+    api.setopt(h, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    api.setopt(h, CURLOPT_SSL_CTX_FUNCTION, onSslContext);
+    api.setopt(h, CURLOPT_SSL_CTX_DATA, &request.tls);
+    api.setopt(h, CURLOPT_NOSIGNAL, 1L);
+    api.setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    api.setopt(h, CURLOPT_WRITEFUNCTION, onBody);
+    api.setopt(h, CURLOPT_WRITEDATA, &response);
+    api.setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
+    api.setopt(h, CURLOPT_HEADERDATA, &response);
+    api.setopt(h, CURLOPT_NOPROGRESS, 0L);
+    api.setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api.setopt(h, CURLOPT_XFERINFODATA, cancel);
 
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, api.slistFreeAll);
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        api.setopt(h, CURLOPT_POST, 1L);
+        api.setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+        api.setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         // Small bodies go at once, without waiting for a 100 Continue.
-        headers.reset(curl_slist_append(headers.release(), "Expect:"));
+        headers.reset(api.slistAppend(headers.release(), "Expect:"));
     }
     if (!request.contentType.empty())
-        headers.reset(curl_slist_append(headers.release(), ("Content-Type: " + request.contentType).c_str()));
-    for (const std::string& line : request.headers) headers.reset(curl_slist_append(headers.release(), line.c_str()));
-    if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        headers.reset(api.slistAppend(headers.release(), ("Content-Type: " + request.contentType).c_str()));
+    for (const std::string& line : request.headers) headers.reset(api.slistAppend(headers.release(), line.c_str()));
+    if (headers) api.setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    const CURLcode rc = curl_easy_perform(h);
+    api.setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    const CURLcode rc = api.perform(h);
     if (rc == CURLE_OK) {
         response.outcome = HttpResponse::Outcome::Done;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+        api.getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
         return response;
     }
     response.outcome =
         rc == CURLE_ABORTED_BY_CALLBACK ? HttpResponse::Outcome::Cancelled : HttpResponse::Outcome::NetworkError;
-    response.error = errorText[0] ? errorText : curl_easy_strerror(rc);
+    response.error = errorText[0] ? errorText : api.describe(rc);
     response.body.clear();
     response.headers.clear();
     return response;

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/MixerLibrary.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ constexpr int kMixRate = 22050;
 constexpr int kMixChannels = 1;
 constexpr int kMixFrames = 512;
 
+const MixerLibrary& mix() { return MixerLibrary::get(); }
+
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 } // namespace
 
@@ -28,22 +31,26 @@ SdlAudioOutput::SdlAudioOutput(int voices) {
     open_ = openDevice();
     if (!open_) return;
     voices = std::clamp(voices, 1, kMaxVoices);
-    Mix_AllocateChannels(voices);
+    mix().AllocateChannels(voices);
     voices_.resize(static_cast<std::size_t>(voices));
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, sound] : sounds_) Mix_FreeChunk(sound.chunk);
-    Mix_CloseAudio();
+    mix().HaltChannel(-1);
+    for (auto& [key, sound] : sounds_) mix().FreeChunk(sound.chunk);
+    mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioOutput::openDevice() {
+    if (!mix().ready()) {
+        Log::warn("audio is off: " + mix().error());
+        return false;
+    }
     auto tryOpen = [] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixFrames) == 0) return true;
+        if (mix().OpenAudio(kMixRate, AUDIO_S16SYS, kMixChannels, kMixFrames) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
@@ -54,7 +61,7 @@ bool SdlAudioOutput::openDevice() {
         ok = tryOpen();
         if (!ok) Log::warn(std::string("audio is off: ") + SDL_GetError());
     }
-    if (ok) Mix_QuerySpec(&rate_, &format_, &channels_);
+    if (ok) mix().QuerySpec(&rate_, &format_, &channels_);
     return ok;
 }
 
@@ -62,7 +69,7 @@ bool SdlAudioOutput::validVoice(int voice) {
     if (!open_ || voice < 0 || voice >= kMaxVoices) return false;
     if (voice >= static_cast<int>(voices_.size())) {
         voices_.resize(static_cast<std::size_t>(voice) + 1);
-        Mix_AllocateChannels(voice + 1);
+        mix().AllocateChannels(voice + 1);
     }
     return true;
 }
@@ -71,9 +78,9 @@ void SdlAudioOutput::play(int voice, std::shared_ptr<const AudioClip> clip, floa
     if (!clip || !validVoice(voice)) return;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;
-    Mix_Volume(voice, mixVolume(volume));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
-        Log::warn("cannot play '" + clip->name + "': " + Mix_GetError());
+    mix().Volume(voice, mixVolume(volume));
+    if (mix().PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+        Log::warn("cannot play '" + clip->name + "': " + SDL_GetError());
         return;
     }
     voices_[static_cast<std::size_t>(voice)] = std::move(clip);
@@ -82,24 +89,24 @@ void SdlAudioOutput::play(int voice, std::shared_ptr<const AudioClip> clip, floa
 
 void SdlAudioOutput::stop(int voice) {
     if (!open_ || voice < 0 || voice >= static_cast<int>(voices_.size())) return;
-    Mix_HaltChannel(voice);
+    mix().HaltChannel(voice);
     voices_[static_cast<std::size_t>(voice)].reset();
 }
 
 void SdlAudioOutput::setVolume(int voice, float volume) {
-    if (open_ && voice >= 0 && voice < static_cast<int>(voices_.size())) Mix_Volume(voice, mixVolume(volume));
+    if (open_ && voice >= 0 && voice < static_cast<int>(voices_.size())) mix().Volume(voice, mixVolume(volume));
 }
 
 bool SdlAudioOutput::isPlaying(int voice) const {
-    return open_ && voice >= 0 && voice < static_cast<int>(voices_.size()) && Mix_Playing(voice) != 0;
+    return open_ && voice >= 0 && voice < static_cast<int>(voices_.size()) && mix().Playing(voice) != 0;
 }
 
 void SdlAudioOutput::pauseAll() {
-    if (open_) Mix_Pause(-1);
+    if (open_) mix().Pause(-1);
 }
 
 void SdlAudioOutput::resumeAll() {
-    if (open_) Mix_Resume(-1);
+    if (open_) mix().Resume(-1);
 }
 
 Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
@@ -107,7 +114,7 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const AudioClip>& clip
     // The address may belong to a clip that is gone and replaced by another.
     if (it != sounds_.end() && it->second.clip.lock() == clip) return it->second.chunk;
     if (it != sounds_.end()) {
-        Mix_FreeChunk(it->second.chunk);
+        mix().FreeChunk(it->second.chunk);
         sounds_.erase(it);
     }
     // A clip that cannot play is remembered as such, so it is reported once.
@@ -127,9 +134,9 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const std::shared_ptr<const AudioClip>& clip
     if (!asIs && !convert(*clip, sound.pcm)) return broken(std::string("cannot convert: ") + SDL_GetError());
     auto* pcm = asIs ? reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data())) : sound.pcm.data();
     const std::size_t bytes = asIs ? clip->samples.size() * sizeof(std::int16_t) : sound.pcm.size();
-    sound.chunk = Mix_QuickLoad_RAW(pcm, static_cast<Uint32>(bytes));
+    sound.chunk = mix().QuickLoad_RAW(pcm, static_cast<Uint32>(bytes));
     if (!sound.chunk) {
-        return broken(std::string("cannot load: ") + Mix_GetError());
+        return broken(std::string("cannot load: ") + SDL_GetError());
     }
     Mix_Chunk* chunk = sound.chunk;
     sounds_.emplace(clip.get(), std::move(sound));
@@ -169,7 +176,7 @@ bool SdlAudioOutput::convert(const AudioClip& clip, std::vector<Uint8>& pcm) con
 void SdlAudioOutput::dropUnused() {
     std::erase_if(sounds_, [](auto& item) {
         if (!item.second.clip.expired()) return false;
-        Mix_FreeChunk(item.second.chunk);
+        mix().FreeChunk(item.second.chunk);
         return true;
     });
 }
