@@ -151,7 +151,8 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
     // Light green: the bar writes the live caption in dark green.
     bar->upBtn = UiParts::pressable(top, "upBtn", {330, row2}, buttonSize, Color::rgb(0xB8EC8A));
     icon(&bar->upBtn->node(), "Image", ScreenArt::arrowUp("arrowUp", 64), {-105, 2}, 52, Color::rgb(0x3C692C));
-    Text* upLabel = label(&bar->upBtn->node(), "Text", text(kLevelUpText), {28, 2}, {220, 80}, 40);
+    // Clear of the arrow: a right-to-left caption starts at the arrow's side.
+    Text* upLabel = label(&bar->upBtn->node(), "Text", text(kLevelUpText), {36, 2}, {204, 80}, 40);
     upLabel->setBold(true);
     DialogParts::followLanguage(top, upLabel, kLevelUpText);
     addShine(rt, bar->upBtn.get(), buttonSize);
