@@ -92,7 +92,8 @@ OneUpUI* group(Node* parent, const char* name, BeltUpType type, float x, Color t
     UiParts::place(n, {x, -40}, {290, 250});
     auto* g = n->addComponent<OneUpUI>();
     g->type = type;
-    Text* title = label(n, "title", text(2000 + static_cast<int>(type)), {0, 82}, {290, 40}, 28);
+    // Tall enough for Arabic script, whose line is much taller than its letters.
+    Text* title = label(n, "title", text(2000 + static_cast<int>(type)), {0, 84}, {290, 56}, 28);
     title->setColor(Palette::inkSoft);
     title->setBold(true);
     g->outIcon = &emojiIcon(n, "outIcon", kGroupIcons[static_cast<int>(type)], {-112, 40}, 52, tint)->node();

@@ -121,7 +121,7 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
 
     // Level badge on the left, the reset profit under it.
     Image* badge = UiParts::card(top, "lvBadge", {-440, row1 - 15}, {150, 150}, Color::rgb(0x4FA3E3), {0.5f, 0.5f}, 75);
-    DialogParts::followLanguage(top, label(&badge->node(), "lvTag", text(kLvTag), {0, 40}, {130, 40}, 30), kLvTag);
+    DialogParts::followLanguage(top, label(&badge->node(), "lvTag", text(kLvTag), {0, 42}, {124, 52}, 30), kLvTag);
     bar->lvTxt = label(&badge->node(), "lvTxt", "1", {0, -14}, {130, 80}, 64);
     bar->lvTxt->setBold(true);
     // Left of the experience bar, which starts at x = -430: the reset profit ("x1.06") must stay clear of it.
