@@ -68,10 +68,14 @@ void PopIn::leaveStandIn(Node& parent) {
     Image* backdrop = copyOf(*veil, &parent);
     Node* standIn = &backdrop->node();
     standIn->setName(node().name() + "Closing");
+    // On its dialog's layer, but beneath any dialog that opens as this one goes.
     if (const auto* own = node().getComponent<Canvas>()) {
         auto* canvas = standIn->addComponent<Canvas>();
         canvas->setOverrideSorting(own->overrideSorting());
         canvas->setSortingOrder(own->sortingOrder());
+        standIn->setAsFirstSibling();
+    } else {
+        standIn->setSiblingIndex(node().siblingIndex());
     }
     TweenManager& tweens = Runtime::get().tweens();
     for (Image* part : {shadow_.get(), card_.get()}) {

@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiCollector.h"
 #include "tests/screens/ScreensFixture.h"
 
 using screenstest::ScreensFixture;
@@ -63,6 +65,28 @@ TEST_F(DialogLookTest, AClosedDialogShrinksAwayUnlessItWasNeverSeen) {
     driver().frames(2);
     for (std::size_t i = 0; i < find("GameUIMgr")->childCount(); ++i)
         EXPECT_EQ(find("GameUIMgr")->child(i)->name().find("Closing"), std::string::npos);
+}
+
+// Settings close as the language panel opens: what is left of the settings
+// fades beneath the new panel, not over it.
+TEST_F(DialogLookTest, AClosingDialogFadesBeneathTheOneThatOpens) {
+    boot();
+    ui().openSetUI();
+    driver().seconds(0.3);
+    driver().tap("GameUIMgr/setUI/card/Android/languageBtn");
+    driver().frames(1);
+    ASSERT_TRUE(shown("GameUIMgr/setUIClosing"));
+    ASSERT_TRUE(shown("GameUIMgr/languagePanelUI"));
+    std::vector<engine::UiDrawItem> items;
+    engine::UiCollector::collect(driver().runtime(), items);
+    int lastClosing = -1, firstLanguage = -1;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const std::string path = items[i].graphic->node().path();
+        if (path.starts_with("GameUIMgr/setUIClosing")) lastClosing = i;
+        if (path.starts_with("GameUIMgr/languagePanelUI") && firstLanguage < 0) firstLanguage = i;
+    }
+    ASSERT_GE(lastClosing, 0);
+    EXPECT_LT(lastClosing, firstLanguage);
 }
 
 // A button sinks while held and springs back; while it cannot be pressed
