@@ -306,6 +306,7 @@ void AutoPlayer::onFrame() {
     lastGold_ = game->gold;
     haveGold_ = true;
     const double calendar = played_ + away_;
+    if (const BeltScroll* floor = BeltScroll::getInst()) log_.setLinesInGame(floor->engineCount);
     log_.levelReached(game->level, played_, calendar);
     log_.lineOpened(game->maxUnlockEngineID, played_, calendar);
     if (played_ + 1e-9 < nextSample_) return;

@@ -25,9 +25,9 @@ class Driver;
 // statistical floor (no items on the belts) in frames of `kFastFrame`.
 class AutoPlayer {
 public:
-    // Long enough to run weeks in minutes; a swipe or a tap still takes whole
-    // frames, so longer ones would make a slower player than the physical one.
-    static constexpr double kFastFrame = 0.05;
+    // Long enough to run weeks in minutes. A swipe or a tap still takes whole
+    // frames, and longer ones made a slower player than the physical one.
+    static constexpr double kFastFrame = 1.0 / 30;
 
     struct Options {
         double hours = 2;              // of play; time away comes on top

@@ -17,15 +17,17 @@ Pacing Pacing::of(const ProgressLog& log) {
         if (growth > p.worstLevelGrowth) p.worstLevelGrowth = growth, p.worstLevelGrowthAt = p.levelSeconds[i].first;
     }
     const auto& lines = log.lines();
-    for (const auto& r : lines)
+    for (const auto& r : lines) {
         if (r.number == 2) p.lineTwo = r.played;
+        if (r.number == log.linesInGame()) p.lastLine = r.calendar;
+    }
     for (std::size_t i = 2; i < lines.size(); ++i) // from line 2 to line 3 on
         if (lines[i].played <= kEarlyGame) p.earlyLineGaps.push_back(lines[i].played - lines[i - 1].played);
     return p;
 }
 
 nlohmann::json Pacing::goals() const {
-    auto goal = [](const char* name, const char* unit, nlohmann::json measured, bool met) {
+    auto goal = [](const char* name, const char* unit, nlohmann::json measured, nlohmann::json met) {
         return nlohmann::json{{"goal", name}, {"unit", unit}, {"measured", std::move(measured)}, {"met", met}};
     };
     const bool gapsMet = !earlyLineGaps.empty() && std::all_of(earlyLineGaps.begin(), earlyLineGaps.end(), [](double g) {
@@ -36,6 +38,9 @@ nlohmann::json Pacing::goals() const {
              firstLevelUp && *firstLevelUp <= kFirstLevelUp),
         goal("line 2 within three minutes", "seconds", lineTwo ? nlohmann::json(*lineTwo) : nullptr, lineTwo && *lineTwo <= kLineTwo),
         goal("a new line every 5 to 20 minutes in the first two hours", "seconds", earlyLineGaps, gapsMet),
+        goal("the last line after weeks rather than days (2 to 8 weeks, time away included)", "seconds",
+             lastLine ? nlohmann::json(*lastLine) : nullptr,
+             lastLine ? nlohmann::json(*lastLine >= kLastLineLow && *lastLine <= kLastLineHigh) : nullptr),
         goal("no level more than four times as long as the one before it", "ratio", worstLevelGrowth,
              worstLevelGrowth <= kMostLevelGrowth),
     });

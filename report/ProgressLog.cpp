@@ -32,5 +32,6 @@ nlohmann::json ProgressLog::toJson() const {
             {"lines", reachedJson(lines_, "line")},
             {"cutShort", cutShort_},
             {"awaySeconds", awaySeconds_},
-            {"absences", absences_}};
+            {"absences", absences_},
+            {"linesInGame", linesInGame_}};
 }

@@ -29,11 +29,13 @@ public:
     void cutShort(int level) { cutShort_.push_back(level); }
     bool wasCutShort(int level) const { return std::find(cutShort_.begin(), cutShort_.end(), level) != cutShort_.end(); }
     void noteAway(double seconds) { awaySeconds_ += seconds, ++absences_; }
+    void setLinesInGame(int lines) { linesInGame_ = lines; } // how many the level table holds
 
     const std::vector<Sample>& samples() const { return samples_; }
     const std::vector<Reached>& levels() const { return levels_; }
     const std::vector<Reached>& lines() const { return lines_; }
     double awaySeconds() const { return awaySeconds_; }
+    int linesInGame() const { return linesInGame_; }
 
     nlohmann::json toJson() const;
 
@@ -45,4 +47,5 @@ private:
     std::vector<int> cutShort_;
     double awaySeconds_ = 0;
     int absences_ = 0;
+    int linesInGame_ = 0;
 };

@@ -71,13 +71,17 @@ std::string measured(const nlohmann::json& value, bool seconds) {
     return d.starts_with("0:") ? d.substr(2) : d;
 }
 
+std::string verdict(const nlohmann::json& met) {
+    if (met.is_null()) return "open'>not reached in this run";
+    return met.get<bool>() ? "yes'>yes" : "no'>no";
+}
+
 std::string goalsTable(const nlohmann::json& goals) {
     std::ostringstream o;
     o << "<table><tr><th>goal</th><th>measured</th><th>met</th></tr>\n";
     for (const auto& g : goals)
         o << "<tr><td>" << g["goal"].get<std::string>() << "</td><td>" << measured(g["measured"], g["unit"] == "seconds")
-          << "</td><td class='"
-          << (g["met"].get<bool>() ? "yes'>yes" : "no'>no") << "</td></tr>\n";
+          << "</td><td class='" << verdict(g["met"]) << "</td></tr>\n";
     o << "</table>\n";
     return o.str();
 }
@@ -116,7 +120,7 @@ std::string ReportWriter::html(const ProgressLog& log, const Run& run) {
     std::ostringstream o;
     o << "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>Beltworks progression</title>\n"
          "<style>body{font-family:sans-serif;margin:24px;color:#222}table{border-collapse:collapse;margin:12px 0}"
-         "td,th{border:1px solid #ccc;padding:4px 10px;text-align:left}.yes{color:#1a7f37}.no{color:#c62828;font-weight:bold}"
+         "td,th{border:1px solid #ccc;padding:4px 10px;text-align:left}.yes{color:#1a7f37}.no{color:#c62828;font-weight:bold}.open{color:#777}"
          "svg{display:block;margin:10px 0}</style></head><body>\n";
     o << "<h1>Beltworks progression</h1>\n<p>" << run.title << ": " << duration(played) << " played, "
       << duration(log.awaySeconds()) << " away, " << log.levels().back().number << " levels, " << log.lines().back().number

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/tween/TweenManager.h"
+#include "floor/BeltScroll.h"
 #include "floor/FlyGold.h"
 #include "floor/Mechanism.h"
 #include "tests/floor/FloorFixture.h"
@@ -131,6 +132,34 @@ TEST_F(FloorView, AHiddenLineEarnsWhatItSellsOnScreen) {
 
     const double ratio = std::stod(hidden.ToString()) / std::stod(onScreen.ToString());
     EXPECT_NEAR(ratio, 1.0, 0.1) << "hidden " << hidden.ToString() << ", on screen " << onScreen.ToString();
+}
+
+// A fast simulation keeps the belts empty and pays a shown line what its
+// sales on screen would bring: its machine's rate at the full sale value
+// (here the sale multiplier of 3), and one sale for each released swipe.
+TEST_F(FloorView, AStatisticalFloorMakesNoItemsAndPaysTheFullSale) {
+    struct Statistical {
+        Statistical() { BeltScroll::statisticalOnly = true; }
+        ~Statistical() { BeltScroll::statisticalOnly = false; }
+    } statistical;
+    build({{1, 1, 1, 2}});
+    Engine& one = line(1);
+    seconds(1);
+    one.setSellScale(3);
+    const BigInteger sale = one.saleValue();
+    ASSERT_EQ(sale, one.sellPrice * BigInteger(3));
+    const BigInteger gold0 = game->gold;
+    seconds(60);
+    EXPECT_EQ(one.getTotalItemNum(), 0);
+    // 20 items a minute, each tick spread by r in [0.8, 1.2].
+    const double items = std::stod((game->gold - gold0).ToString()) / std::stod(sale.ToString());
+    EXPECT_GE(items, 16);
+    EXPECT_LE(items, 24);
+
+    const int sold = one.sellCount;
+    swipe(1, -1, 2, 6);
+    EXPECT_EQ(one.sellCount, sold + 1) << "the released swipe's item is sold at once";
+    EXPECT_EQ(one.getTotalItemNum(), 0);
 }
 
 TEST_F(FloorView, DragNeedsMoreThanItsThresholdThenCoastsAndBounces) {
