@@ -154,7 +154,8 @@ Look icon(const std::string& utf8, const std::shared_ptr<Sprite>& fallback) {
 void registerAtlas(Resources& resources) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (const auto& [name, sprite] : atlas().sprites) sprites.push_back(sprite);
-    if (!sprites.empty()) resources.registerAtlas(kAtlas, std::move(sprites));
+    resources.registerAtlas(kLoadingAtlas, sprites);
+    resources.registerAtlas(kAtlas, std::move(sprites));
 }
 
 } // namespace ItemArt

@@ -15,6 +15,7 @@ class Resources;
 namespace ItemArt {
 
 inline constexpr const char* kAtlas = "emojiTexGroup";
+inline constexpr const char* kLoadingAtlas = "TexturesOnLoad/BallImageGroup";
 inline constexpr int kGlyphSize = 128;
 
 struct Look {
@@ -27,6 +28,8 @@ Look item(int id, bool product);
 // k 1..5
 Look eventItem(int k);
 Look gift();
+// Registers the items' pictures as "emojiTexGroup" and as the loading screen's
+// "TexturesOnLoad/BallImageGroup" (empty where no font can draw them).
 void registerAtlas(engine::Resources& resources);
 // Any emoji as an icon, painted once per process (with its shadow); the
 // fallback, tinted by the caller, when it cannot be painted.

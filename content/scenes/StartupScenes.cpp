@@ -1,5 +1,6 @@
 #include "content/scenes/StartupScenes.h"
 
+#include "content/art/ItemArt.h"
 #include "content/art/Palette.h"
 #include "content/art/ShapeArt.h"
 #include "content/art/StripScroll.h"
@@ -97,6 +98,8 @@ void buildLaunch() {
 }
 
 void buildLoading() {
+    // The loading screen preloads the items' pictures.
+    ItemArt::registerAtlas(Runtime::get().resources());
     Node* canvas = screenCanvas();
     sky(canvas);
     // Two soft glows behind the logo give the background some depth.
