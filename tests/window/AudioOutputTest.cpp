@@ -29,9 +29,9 @@ bool playingAfter(SdlAudioOutput& out, int voice, std::chrono::milliseconds wait
 // Runs on a real device when there is one, on SDL's dummy driver otherwise.
 TEST(AudioOutputTest, VoicesPlayStopAndEnd) {
     SdlAudioOutput out(4);
-    ASSERT_TRUE(out.isOpen()) << "even without a sound card the dummy driver should open";
-
+    EXPECT_FALSE(out.isOpen()) << "the device opens at the first sound, not before";
     out.play(0, tone(22050, 1, 0.05), 0.5f, false); // the game's own format: played from the clip itself
+    ASSERT_TRUE(out.isOpen()) << "even without a sound card the dummy driver should open";
     EXPECT_TRUE(out.isPlaying(0));
     EXPECT_FALSE(playingAfter(out, 0, std::chrono::milliseconds(600))) << "a one-shot ends by itself";
 

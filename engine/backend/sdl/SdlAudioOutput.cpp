@@ -27,12 +27,17 @@ const MixerLibrary& mix() { return MixerLibrary::get(); }
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 } // namespace
 
-SdlAudioOutput::SdlAudioOutput(int voices) {
+SdlAudioOutput::SdlAudioOutput(int voices) : wantedVoices_(std::clamp(voices, 1, kMaxVoices)) {}
+
+bool SdlAudioOutput::ready() {
+    if (tried_) return open_;
+    tried_ = true;
     open_ = openDevice();
-    if (!open_) return;
-    voices = std::clamp(voices, 1, kMaxVoices);
-    mix().AllocateChannels(voices);
-    voices_.resize(static_cast<std::size_t>(voices));
+    if (open_) {
+        mix().AllocateChannels(wantedVoices_);
+        voices_.resize(static_cast<std::size_t>(wantedVoices_));
+    }
+    return open_;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -66,7 +71,7 @@ bool SdlAudioOutput::openDevice() {
 }
 
 bool SdlAudioOutput::validVoice(int voice) {
-    if (!open_ || voice < 0 || voice >= kMaxVoices) return false;
+    if (!ready() || voice < 0 || voice >= kMaxVoices) return false;
     if (voice >= static_cast<int>(voices_.size())) {
         voices_.resize(static_cast<std::size_t>(voice) + 1);
         mix().AllocateChannels(voice + 1);
