@@ -23,14 +23,14 @@ public:
 
     // colorType 0 is the normal colour, anything else the red tint; num is unused.
     void fly(const std::string& priceStr, std::function<void()> ation, int num, int colorType = 0);
-    // Fades the label out early; its flight goes on, unseen, to its usual end.
-    void giveWay();
 
 protected:
     void awake() override;
 
 private:
     void makeRoom();
+    // Fades the label out early; its flight goes on, unseen, to its usual end.
+    void giveWay();
 
     bool flying_ = false;
 };
