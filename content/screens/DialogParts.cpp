@@ -29,7 +29,7 @@ std::string text(int id) {
 }
 
 Text* title(Node* card, const char* name, int textId, float y) {
-    Text* t = UiParts::label(card, name, text(textId), {0, y}, {820, 100}, 62);
+    Text* t = UiParts::label(card, name, text(textId), {0, y}, {820, 120}, 62);
     t->setColor(Palette::ink);
     t->setBold(true);
     return t;

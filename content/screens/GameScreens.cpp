@@ -185,7 +185,7 @@ UILevelUpPanel* buildLevelUpPanel(Node* ui) {
     Node* root = dialog.root;
     DialogParts::raise(root);
     Node* info = dialog.card;
-    Text* title = label(info, "Title", text(kLevelUpTitle), {0, 350}, {860, 110}, 76, Palette::gold);
+    Text* title = label(info, "Title", text(kLevelUpTitle), {0, 350}, {860, 140}, 76, Palette::gold);
     title->setBold(true);
     title->setOutline(Palette::goldText, 4);
     DialogParts::followLanguage(root, title, kLevelUpTitle);

@@ -22,7 +22,8 @@ Dialog dialog(Node* ui, const char* name, Vec2 size) {
 }
 
 Text* title(Node* card, int textId, float y) {
-    Text* t = UiParts::label(card, "Title", DialogText::language(textId), {0, y}, {860, 110}, 72);
+    // Tall enough for Arabic script, whose line is much taller than its letters.
+    Text* t = UiParts::label(card, "Title", DialogText::language(textId), {0, y}, {860, 140}, 72);
     DialogParts::followLanguage(card, t, textId);
     t->setColor(Palette::gold);
     t->setBold(true);
