@@ -130,6 +130,16 @@ def sim(seconds, lines=0, marks=()):
         shutil.rmtree(d, ignore_errors=True)
 
 
+def autoplay(hours, fast):
+    """Wall seconds of an autoplay run of `hours` of play from a new game."""
+    d = fresh_dir()
+    try:
+        cmd = [GAME, "sim", "--data-dir", d, "--autoplay", "--hours", str(hours)] + (["--fast"] if fast else [])
+        return run_process(cmd)[1]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 FIRST_FRAME = "first frame done"
 PLAY_FRAME = "scene 'GameMainScreen': first frame done"
 
@@ -162,6 +172,7 @@ def main():
         "eight600": lambda: sim(600, lines=8),
     }, REPS)
     session = sim(600 if QUICK else 1800, lines=8)
+    autoplays = {"physical": autoplay(2, False), "fast": autoplay(8, True)}
 
     window = {}
     if shutil.which("xvfb-run"):
@@ -231,6 +242,11 @@ def main():
     seconds = 600 if QUICK else 1800
     rows.append((f"headless session, 8 lines, {seconds // 60} min", f"{session[1]:.1f} s wall, {session[2]:.0f} MB peak",
                  f"{seconds / session[1]:.0f} × real time", "—"))
+    for name, hours, target in (("physical", 2, "≤ 300 s"), ("fast", 8, "≤ 60 s")):
+        wall = autoplays[name]
+        floor = "the statistical floor (`--fast`)" if name == "fast" else "the real floor"
+        rows.append((f"autoplay, {hours} h of play on {floor}", f"{wall:.1f} s wall",
+                     f"{hours * 3600 / wall:.0f} × real time", target))
 
     cpu = context.get("num_cpus", os.cpu_count())
     load = ", ".join(f"{v:.1f}" for v in os.getloadavg())
