@@ -174,7 +174,7 @@ def main():
     session = sim(600 if QUICK else 1800, lines=8)
     autoplays = {"physical": autoplay(2, False), "fast": autoplay(8, True)}
 
-    window = {}
+    window, starts = {}, {}
     if shutil.which("xvfb-run"):
         def window_run(cmd, mark):
             d = fresh_dir()
@@ -187,6 +187,11 @@ def main():
             "game": lambda: window_run(lambda d: [GAME, "play", "--data-dir", d, "--quit-after", str(WINDOW_SECONDS)],
                                        FIRST_FRAME),
         }, 1)
+        # The first frame from short runs, several of them: one run is at the mercy of the machine's load.
+        starts = interleaved({
+            "bare": lambda: window_run(lambda d: [BARE, "1"], "first frame"),
+            "game": lambda: window_run(lambda d: [GAME, "play", "--data-dir", d, "--quit-after", "1"], FIRST_FRAME),
+        }, REPS)
 
     def mark(runs, m):
         return Figure([r[0][m] * 1000 for r in runs if m in r[0]], "ms")
@@ -229,8 +234,8 @@ def main():
     row("process start → first play-scene frame, headless", mark(headless["toPlay"], PLAY_FRAME),
         target="≤ 60 ms")
     if window:
-        row("window: process start → first frame on screen", mark(window["game"], FIRST_FRAME),
-            "bare SDL2 first frame", mark(window["bare"], "first frame"), "≤ 1.2 × bare")
+        row("window: process start → first frame on screen", mark(starts["game"], FIRST_FRAME),
+            "bare SDL2 first frame", mark(starts["bare"], "first frame"), "≤ 1.2 × bare")
     if window:
         row("window: main-thread CPU per frame at 60 fps (1080 × 1920)", cpu_per_frame(window["game"]),
             "bare SDL2 window clearing and presenting", cpu_per_frame(window["bare"]), "≤ 1.1 × a raw replay")
