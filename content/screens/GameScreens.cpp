@@ -23,6 +23,7 @@
 #include "content/screens/SecretUIPrefab.h"
 #include "content/screens/SetUIPrefab.h"
 #include "content/screens/TipDialogPrefab.h"
+#include "content/screens/RewardDialogParts.h"
 #include "content/screens/ScreenArt.h"
 #include "content/screens/UICanvasPrefab.h"
 #include "core/GameDataMgr.h"
@@ -165,21 +166,6 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
 
 // --- level-up panel
 
-Button* rewardButton(Node* info, const char* name, Vec2 pos, Color color, Text*& caption) {
-    Button* b = UiParts::pressable(info, name, pos, {380, 200}, color);
-    Node* n = &b->node();
-    caption = label(n, "Text", "", {0, 48}, {340, 60}, 40);
-    caption->setBold(true);
-    Image* plate = panel(n, "BG", {0, -32}, {330, 80}, Color(0, 0, 0, 0.2f), 40);
-    Text* money = label(&plate->node(), "MoneyText", "", {0, 0}, {310, 72}, 46, Palette::gold);
-    money->setBold(true);
-    money->setWrap(false);
-    money->setOutline(Palette::goldText, 3);
-    Image* badge = UiParts::card(n, "Badge", {160, 100}, {110, 64}, Palette::badge, {0.5f, 0.5f}, 32);
-    label(&badge->node(), "Text (1)", "", {0, 0}, {100, 60}, 36)->setBold(true);
-    return b;
-}
-
 UILevelUpPanel* buildLevelUpPanel(Node* ui) {
     UiParts::Dialog dialog = UiParts::dialog(ui, "uILevelUpPanel", {940, 900}, "PanelInfo");
     Node* root = dialog.root;
@@ -197,9 +183,9 @@ UILevelUpPanel* buildLevelUpPanel(Node* ui) {
     money->setOutline(Palette::goldText, 4);
     Text* caption1 = nullptr;
     Text* caption2 = nullptr;
-    rewardButton(info, "CollectButton", {-215, -290}, Palette::buy, caption1);
-    rewardButton(info, "AdsButton", {215, -290}, Palette::video, caption2);
-    icon(info->find("AdsButton"), "Image", ScreenArt::play("videoIcon", 64), {-150, 48}, 36, Color::white());
+    RewardDialogParts::rewardButton(info, "CollectButton", {-215, -290}, Palette::buy, caption1);
+    RewardDialogParts::videoMark(RewardDialogParts::rewardButton(info, "AdsButton", {215, -290}, Palette::video, caption2),
+                                 {-150, 48});
 
     // Components look their widgets up when created, so the tree comes first.
     auto* levelUp = root->addComponent<UILevelUpPanel>();

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -49,7 +50,8 @@ Button* pillButton(Node* parent, const char* name, Vec2 pos, Vec2 size, Color co
 Button* rewardButton(Node* card, const char* name, Vec2 pos, Color color, Text*& caption) {
     Button* b = UiParts::pressable(card, name, pos, {380, 200}, color);
     Node* n = &b->node();
-    caption = UiParts::label(n, "Text", "", {0, 48}, {340, 60}, 40);
+    // Tall enough for Arabic script, whose line is much taller than its letters.
+    caption = UiParts::label(n, "Text", "", {0, 50}, {340, 76}, 40);
     caption->setBold(true);
     Image* plate = UiParts::panel(n, "BG", {0, -32}, {330, 80}, Color(0, 0, 0, 0.2f), {0.5f, 0.5f}, 40);
     Text* money = UiParts::label(&plate->node(), "MoneyText", "", {0, 0}, {310, 72}, 46);
@@ -63,10 +65,20 @@ Button* rewardButton(Node* card, const char* name, Vec2 pos, Color color, Text*&
 }
 
 void videoMark(Button* button, Vec2 pos) {
+    constexpr float kMark = 36, kGap = 12;
     auto* image = Node::create("videoMark", &button->node())->addComponent<Image>();
     image->setSprite(ScreenArt::play("videoMark", 64));
     image->setRaycastTarget(false);
-    UiParts::place(&image->node(), pos, {36, 36});
+    UiParts::place(&image->node(), pos, {kMark, kMark});
+    // The caption starts after the mark, so a long one never runs under it.
+    Node* caption = button->node().find("Text");
+    auto* rect = caption ? caption->getComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const Vec2 at = rect->anchoredPosition(), size = rect->sizeDelta();
+    const float left = pos.x + kMark / 2 + kGap, right = at.x + size.x / 2;
+    if (left <= at.x - size.x / 2) return;
+    rect->setSizeDelta({right - left, size.y});
+    rect->setAnchoredPosition({(left + right) / 2, at.y});
 }
 
 } // namespace RewardDialogParts

@@ -32,7 +32,7 @@ engine::Button* pillButton(engine::Node* parent, const char* name, engine::Vec2 
 // "Badge/Text (1)"; `caption` returns the caption label.
 engine::Button* rewardButton(engine::Node* card, const char* name, engine::Vec2 pos, engine::Color color,
                              engine::Text*& caption);
-// The rewarded-video mark on a button.
+// The rewarded-video mark on a button; the button's caption moves over to start after it.
 void videoMark(engine::Button* button, engine::Vec2 pos);
 
 } // namespace RewardDialogParts
