@@ -9,10 +9,6 @@ SharedLibrary::SharedLibrary(const std::string& soname) {
     if (!handle_) error_ = dlerror();
 }
 
-SharedLibrary::~SharedLibrary() {
-    if (handle_) dlclose(handle_);
-}
-
 void* SharedLibrary::address(const char* name) {
     if (!handle_) return nullptr;
     dlerror();

@@ -4,11 +4,12 @@
 namespace engine {
 
 // A shared library opened when first needed rather than linked: the loader
-// then maps it, and everything it depends on, only in runs that use it.
+// then maps it, and everything it depends on, only in runs that use it. It
+// stays loaded until the process ends, as a linked one would: a worker thread
+// may still be running its code while the statics that opened it go away.
 class SharedLibrary {
 public:
     explicit SharedLibrary(const std::string& soname);
-    ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
