@@ -1,30 +1,16 @@
 #include "platform/AnalyticsSettings.h"
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/log/Log.h"
+#include "platform/SettingsFile.h"
 
 using engine::Log;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string member(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+constexpr const char* kWho = "analytics";
 }
 
-} // namespace
-
-bool AnalyticsSettings::isHexKey(std::string_view text, std::size_t digits) {
-    return text.size() == digits &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
-}
+bool AnalyticsSettings::isHexKey(std::string_view text, std::size_t digits) { return SettingsFile::isHex(text, digits); }
 
 bool AnalyticsSettings::collectorUsable() const {
     if (host.empty()) return false;
@@ -39,41 +25,29 @@ std::string AnalyticsSettings::url(std::string_view route) const {
 }
 
 std::optional<AnalyticsSettings> AnalyticsSettings::parse(std::string_view json) {
-    const auto j = nlohmann::json::parse(json, nullptr, false);
-    if (!j.is_object()) {
-        Log::error("analytics: the settings are not a JSON object");
-        return std::nullopt;
-    }
+    const auto j = SettingsFile::parseObject(json, kWho);
+    if (!j) return std::nullopt;
     AnalyticsSettings s;
-    s.host = member(j, "host");
-    s.gameKey = member(j, "gameKey");
-    s.secretKey = member(j, "secretKey");
-    s.extraCaFile = member(j, "extraCaFile");
+    s.host = SettingsFile::member(*j, "host");
+    s.gameKey = SettingsFile::member(*j, "gameKey");
+    s.secretKey = SettingsFile::member(*j, "secretKey");
+    s.extraCaFile = SettingsFile::member(*j, "extraCaFile");
     return s;
 }
 
 AnalyticsSettings AnalyticsSettings::loadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("analytics: cannot read the settings file " + file.string());
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto s = parse(text.str());
+    const auto text = SettingsFile::readText(file, kWho);
+    if (!text) return {};
+    auto s = parse(*text);
     if (!s) Log::error("analytics: settings file " + file.string() + " ignored; events stay on this device");
     return s.value_or(AnalyticsSettings{});
 }
 
 AnalyticsSettings AnalyticsSettings::load() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path() / "config" / "analytics.json";
-        if (fs::exists(beside, ec)) return loadFile(beside);
-    }
+    if (const auto beside = SettingsFile::besideExecutable("analytics.json")) return loadFile(*beside);
 #ifdef BELTWORKS_ANALYTICS_SETTINGS_DIR
     const fs::path dir = BELTWORKS_ANALYTICS_SETTINGS_DIR;
+    std::error_code ec;
     if (fs::exists(dir / "analytics.local.json", ec)) return loadFile(dir / "analytics.local.json");
     return loadFile(dir / "analytics.json");
 #else

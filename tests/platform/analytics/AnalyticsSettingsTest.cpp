@@ -15,6 +15,8 @@ TEST(AnalyticsSettingsTest, ReadsTheFourMembersAndRefusesWhatIsNotAnObject) {
     EXPECT_EQ(s->extraCaFile, "ca.pem");
     testsupport::LogCapture log;
     EXPECT_FALSE(AnalyticsSettings::parse("[1,2]"));
+    // Nesting this deep would overflow the stack when copied or written out.
+    EXPECT_FALSE(AnalyticsSettings::parse("{\"host\":" + std::string(100000, '[') + std::string(100000, ']') + "}"));
     EXPECT_TRUE(AnalyticsSettings::loadFile("/nonexistent/analytics.json").host.empty());
     EXPECT_TRUE(log.contains(engine::Log::Level::Error, "cannot read the settings file"));
 }
