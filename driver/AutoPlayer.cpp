@@ -118,22 +118,25 @@ bool AutoPlayer::look() {
         log_.cutShort(GameMgr::getInst()->level);
         return tapIfShown("GameUIMgr/topPanelUI/adsUpBtn");
     }
-    GameMgr& game = *GameMgr::getInst();
-    // The line on offer sits right above the top unlocked one.
-    const int offered = game.maxUnlockEngineID + 1;
-    if (const EngineInfo* next = game.getEngineInfo(offered); next && next->state == 0) {
-        const std::string unlock = panelPath(offered) + "canLock/";
-        if (!shownButton(unlock + "moneyBtn") && !lineInView(offered)) scrollTo(lineY(offered));
-        if (shownButton(unlock + "moneyBtn")) {
-            if (offerSeenLine_ != offered) offerSeenLine_ = offered, offerSeenAt_ = played_;
-            if (played_ - offerSeenAt_ >= kReaction && tapIfShown(unlock + "moneyBtn")) return true;
-        }
-        if (videoReady() && tapIfShown(unlock + "adsBtn")) return true;
-    }
+    if (takeUnlockOffer()) return true;
     if (videoReady() && (tapIfShown(panelPath(topLine()) + "upBtnTr/adsUpBtn") || resetALine())) return true;
     if (buyUpgrade()) return true;
     chargeOrSwipe();
     return true;
+}
+
+// The line on offer sits right above the top unlocked one.
+bool AutoPlayer::takeUnlockOffer() {
+    const int offered = topLine() + 1;
+    const EngineInfo* next = GameMgr::getInst()->getEngineInfo(offered);
+    if (!next || next->state != EngineInfo::kLocked) return false;
+    const std::string unlock = panelPath(offered) + "canLock/";
+    if (!shownButton(unlock + "moneyBtn") && !lineInView(offered)) scrollTo(lineY(offered));
+    if (shownButton(unlock + "moneyBtn")) {
+        if (offerSeenLine_ != offered) offerSeenLine_ = offered, offerSeenAt_ = played_;
+        if (played_ - offerSeenAt_ >= kReaction && tapIfShown(unlock + "moneyBtn")) return true;
+    }
+    return videoReady() && tapIfShown(unlock + "adsBtn");
 }
 
 bool AutoPlayer::answerDialog() {
@@ -166,7 +169,8 @@ bool AutoPlayer::followGuide() {
         swipe(std::stoi(on->name().substr(6)));
         return true;
     }
-    const engine::Vec2 at = engine::EventSystem::screenCenterOf(findNamed(*hand, "ring") ? *findNamed(*hand, "ring") : *hand);
+    const engine::Node* ring = findNamed(*hand, "ring");
+    const engine::Vec2 at = engine::EventSystem::screenCenterOf(ring ? *ring : *hand);
     engine::Node* nearest = nullptr;
     float best = kGuideReach;
     for (engine::Node* b : shownButtons()) {
@@ -188,11 +192,9 @@ bool AutoPlayer::tapIfShown(const std::string& path) {
 // A fully upgraded line offers its reset (a lasting profit bonus, for a video).
 bool AutoPlayer::resetALine() {
     for (const auto& [id, info] : *GameMgr::getInst()->engineDic) {
-        if (!info || info->state != 2) continue;
+        if (!info || !info->isUnlocked()) continue;
         const std::string path = panelPath(id) + "upBtnTr/resetButton";
-        const engine::Node* n = driver_.runtime().scenes().find(path);
-        const auto* b = n ? n->getComponent<engine::Button>() : nullptr;
-        if (!b || !n->activeInHierarchy() || !b->interactable()) continue;
+        if (!enabledButton(path)) continue; // lines not ready are not scrolled to
         if (!shownButton(path)) scrollTo(lineY(id));
         if (tapIfShown(path)) return true;
     }
@@ -266,12 +268,18 @@ float AutoPlayer::lineY(int line) const {
 
 int AutoPlayer::topLine() const { return GameMgr::getInst()->maxUnlockEngineID; }
 
-// A control the player can use: active, enabled, on screen and not covered.
-engine::Node* AutoPlayer::shownButton(const std::string& path) const {
+// A control that would take a tap if the player could reach it: active and enabled.
+engine::Node* AutoPlayer::enabledButton(const std::string& path) const {
     engine::Node* n = driver_.runtime().scenes().find(path);
     if (!n || !n->activeInHierarchy()) return nullptr;
     const auto* b = n->getComponent<engine::Button>();
-    if (!b || !b->interactable()) return nullptr;
+    return b && b->interactable() ? n : nullptr;
+}
+
+// A control the player can use: enabled, on screen and not covered.
+engine::Node* AutoPlayer::shownButton(const std::string& path) const {
+    engine::Node* n = enabledButton(path);
+    if (!n) return nullptr;
     const engine::Vec2 c = engine::EventSystem::screenCenterOf(*n);
     const auto& device = driver_.runtime().device();
     if (c.x < 0 || c.y < 0 || c.x > float(device.screenWidth()) || c.y > float(device.screenHeight())) return nullptr;

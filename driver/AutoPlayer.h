@@ -49,6 +49,7 @@ private:
     bool look(); // one look at the screen; true when it did something
     bool answerDialog();
     bool followGuide();
+    bool takeUnlockOffer();
     bool tapIfShown(const std::string& path);
     bool resetALine();
     bool buyUpgrade();
@@ -59,6 +60,7 @@ private:
     bool lineInView(int line) const;
     float lineY(int line) const;
     int topLine() const;
+    engine::Node* enabledButton(const std::string& path) const;
     engine::Node* shownButton(const std::string& path) const;
     std::vector<engine::Node*> enabledButtons() const;
     std::vector<engine::Node*> shownButtons() const;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kProductionStep = 6; // items a minute each production level adds
-
 int levelOf(const EngineInfo& e, BeltUpType type) {
     switch (type) {
     case BeltUpType::earn: return e.earnLv;
@@ -18,7 +16,9 @@ int levelOf(const EngineInfo& e, BeltUpType type) {
 
 BigInteger gainOf(const EngineInfo& e, BeltUpType type) {
     const BigInteger price = GameMgr::getSellPrice(e.id, e.earnLv);
-    const BigInteger productionStep = price * BigInteger(kProductionStep);
+    // Items a minute the next production level adds, sold at today's price.
+    const BigInteger productionStep =
+        price * BigInteger(GameMgr::getProductivity(e.productivityLv + 1) - GameMgr::getProductivity(e.productivityLv));
     switch (type) {
     case BeltUpType::earn:
         return (GameMgr::getSellPrice(e.id, e.earnLv + 1) - price) * BigInteger(GameMgr::getProductivity(e.productivityLv));
@@ -37,7 +37,7 @@ bool cheaper(const UpgradeRule::Choice& a, const UpgradeRule::Choice& b) { retur
 std::optional<UpgradeRule::Choice> UpgradeRule::best(const GameMgr& game) {
     std::optional<Choice> best;
     for (const auto& [id, info] : *game.engineDic) {
-        if (!info || info->state != 2) continue;
+        if (!info || !info->isUnlocked()) continue;
         for (BeltUpType type : {BeltUpType::earn, BeltUpType::productivity, BeltUpType::beltSpeed}) {
             const int lv = levelOf(*info, type);
             if (lv >= kMaxLevel) continue;

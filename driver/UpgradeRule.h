@@ -9,7 +9,7 @@ class GameMgr;
 // Which upgrade an attentive player buys next: of every axis of every
 // unlocked line, the one with the lowest cost per gold a minute it adds.
 // Profit adds the price step times the line's items a minute, production
-// adds the price times 6 more items a minute. Belt speed adds no income of
+// adds the price times the items a minute its next level adds. Belt speed adds no income of
 // its own; it is bought when production leads it by `kBeltLag` levels, so the
 // belts keep up and the line still pays while it is off screen (a line whose
 // production leads by more than 30 earns nothing hidden), and it is then worth
