@@ -36,12 +36,12 @@ SvgPlot::Points steps(const std::vector<ProgressLog::Reached>& reached, double e
     return points;
 }
 
-std::string plots(const ProgressLog& log) {
+std::string plots(const ProgressLog& log, const Pacing& pacing) {
     const double end = log.samples().empty() ? 0 : log.samples().back().played;
     const SvgPlot::Points level = steps(log.levels(), end), lines = steps(log.lines(), end);
     SvgPlot::Points perMinute, perLevel;
     for (const auto& s : log.samples()) perMinute.push_back({s.played / 3600, s.goldPerMinute});
-    for (const auto& [lv, seconds] : Pacing::of(log).levelSeconds) perLevel.push_back({double(lv), seconds / 60});
+    for (const auto& [lv, seconds] : pacing.levelSeconds) perLevel.push_back({double(lv), seconds / 60});
     SvgPlot levelPlot("Player level", "hours played", "level");
     levelPlot.addLine("level", "#d9822b", level, true);
     SvgPlot linePlot("Lines unlocked", "hours played", "lines");
@@ -115,7 +115,7 @@ nlohmann::json ReportWriter::json(const ProgressLog& log, const Run& run) {
 }
 
 std::string ReportWriter::html(const ProgressLog& log, const Run& run) {
-    const nlohmann::json numbers = json(log, run);
+    const Pacing pacing = Pacing::of(log);
     const double played = log.samples().empty() ? 0 : log.samples().back().played;
     std::ostringstream o;
     o << "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>Beltworks progression</title>\n"
@@ -125,8 +125,8 @@ std::string ReportWriter::html(const ProgressLog& log, const Run& run) {
     o << "<h1>Beltworks progression</h1>\n<p>" << run.title << ": " << duration(played) << " played, "
       << duration(log.awaySeconds()) << " away, " << log.levels().back().number << " levels, " << log.lines().back().number
       << " lines; the run took " << std::lround(run.wallSeconds) << " s.</p>\n";
-    o << "<h2>Pacing goals</h2>\n" << goalsTable(numbers["goals"]);
-    o << "<h2>Plots</h2>\n" << plots(log);
+    o << "<h2>Pacing goals</h2>\n" << goalsTable(pacing.goals());
+    o << "<h2>Plots</h2>\n" << plots(log, pacing);
     o << "<h2>When each line opens</h2>\n" << linesTable(log);
     o << "</body></html>\n";
     return o.str();
