@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/GameBoot.h"
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr double kDefaultHours = 2;
+constexpr unsigned kDefaultSeed = 1; // a run without --seed is the same run every time
 
 std::string clock(double seconds) {
     const long s = static_cast<long>(seconds);
@@ -28,9 +31,31 @@ void showProgress(const ProgressLog& log, double hours) {
               << ", " << s.lines << " lines, gold " << s.gold.size() << " digits   " << std::flush;
 }
 
-} // namespace
+// Without --data-dir the player is new in a directory of its own, removed
+// afterwards: a run never plays on from the last one, nor over a real save.
+class FreshDataDir {
+public:
+    FreshDataDir() {
+        std::error_code ec;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+        if (ec) return;
+        std::string name = (temp / "beltworks-autoplay-XXXXXX").string();
+        if (mkdtemp(name.data())) path_ = name;
+    }
+    ~FreshDataDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    FreshDataDir(const FreshDataDir&) = delete;
+    FreshDataDir& operator=(const FreshDataDir&) = delete;
+    const std::filesystem::path& path() const { return path_; } // empty when none could be made
 
-int runAutoplay(const CommandLine& command) {
+private:
+    std::filesystem::path path_;
+};
+
+// Plays, then writes the report if asked.
+int play(const CommandLine& command) {
     // A long run would drown the progress line in the game's own info lines.
     if (engine::Log::minLevel() < engine::Log::Level::Warning) engine::Log::setMinLevel(engine::Log::Level::Warning);
     driver::Driver driver(runtimeOptions(command, true), bootFor(command));
@@ -40,7 +65,8 @@ int runAutoplay(const CommandLine& command) {
     player.play();
     std::cerr << "\n";
     if (!command.report) return 0;
-    const ReportWriter::Run run{std::string(command.fast ? "fast " : "") + "autoplay of " + clock(hours * 3600) + " of play",
+    const ReportWriter::Run run{std::string(command.fast ? "fast " : "") + "autoplay of " + clock(hours * 3600) + " of play, seed " +
+                                    std::to_string(*command.seed),
                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()};
     std::string error;
     if (!ReportWriter::write(player.log(), run, *command.report, error)) {
@@ -49,4 +75,25 @@ int runAutoplay(const CommandLine& command) {
     }
     std::cerr << "report: " << (*command.report / "report.html").string() << "\n";
     return 0;
+}
+
+} // namespace
+
+int runAutoplay(const CommandLine& command) {
+    std::string error;
+    // Hours of play are not spent on a report that cannot be written.
+    if (command.report && !ReportWriter::prepare(*command.report, error)) {
+        engine::Log::error("cannot write the autoplay report: " + error);
+        return 1;
+    }
+    CommandLine run = command;
+    run.seed = command.seed.value_or(kDefaultSeed);
+    if (!run.dataDir.empty()) return play(run);
+    const FreshDataDir fresh;
+    if (fresh.path().empty()) {
+        engine::Log::error("autoplay: cannot make a fresh data directory for a new player; give one with --data-dir");
+        return 1;
+    }
+    run.dataDir = fresh.path();
+    return play(run);
 }

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double kMostHours = 10000; // over a year of play, far past the game's last line
+
 double positiveNumber(const std::string& flag, const std::string& text) {
     try {
         std::size_t used = 0;
@@ -93,7 +95,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (!play && flag == "--dump-ui") c.dumpUi = true;
         else if (!play && flag == "--dump-state") c.dumpState = true;
         else if (!play && flag == "--autoplay") c.autoplay = true;
-        else if (!play && flag == "--hours") c.hours = positiveNumber(flag, value());
+        else if (!play && flag == "--hours") {
+            c.hours = positiveNumber(flag, value());
+            if (*c.hours > kMostHours)
+                throw std::invalid_argument("--hours takes at most " + std::to_string(int(kMostHours)) + " hours of play");
+        }
         else if (!play && flag == "--report") c.report = value();
         else if (!play && flag == "--fast") c.fast = true;
         else throw std::invalid_argument("unknown option '" + flag + "' for " + args[0]);

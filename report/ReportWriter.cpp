@@ -132,17 +132,25 @@ std::string ReportWriter::html(const ProgressLog& log, const Run& run) {
     return o.str();
 }
 
-bool ReportWriter::write(const ProgressLog& log, const Run& run, const fs::path& dir, std::string& error) {
+bool ReportWriter::prepare(const fs::path& dir, std::string& error) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
         error = "cannot create " + dir.string() + ": " + ec.message();
         return false;
     }
+    const fs::path probe = dir / ".report-write-test";
+    const bool writable = writeFile(probe, "", error);
+    fs::remove(probe, ec);
+    if (!writable) error = "cannot write in " + dir.string();
+    return writable;
+}
+
+bool ReportWriter::write(const ProgressLog& log, const Run& run, const fs::path& dir, std::string& error) {
     if (log.levels().empty() || log.lines().empty()) {
         error = "the run recorded nothing (the game never reached its play scene)";
         return false;
     }
-    return writeFile(dir / "report.json", json(log, run).dump(1) + "\n", error) &&
+    return prepare(dir, error) && writeFile(dir / "report.json", json(log, run).dump(1) + "\n", error) &&
            writeFile(dir / "report.html", html(log, run), error);
 }

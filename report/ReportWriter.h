@@ -13,6 +13,8 @@ public:
         std::string title;  // what was played, for the page heading
         double wallSeconds = 0;
     };
+    // Makes `dir` and checks a file can be written in it; false with `error` set otherwise.
+    static bool prepare(const std::filesystem::path& dir, std::string& error);
     // False with `error` set when a file could not be written.
     static bool write(const ProgressLog& log, const Run& run, const std::filesystem::path& dir, std::string& error);
     static nlohmann::json json(const ProgressLog& log, const Run& run);
