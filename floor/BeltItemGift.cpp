@@ -7,6 +7,6 @@
 void BeltItemGift::powVelocity(float v) { pushAlongX(v); }
 
 void BeltItemGift::sell() {
-    if (engine) engine->sellItem(6);
+    if (engine) engine->sellItem(kSaleScale);
     engine::Runtime::get().pools().despawn(&node());
 }

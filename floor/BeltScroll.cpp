@@ -13,6 +13,7 @@
 #include "engine/time/Random.h"
 #include "floor/BeltEngine.h"
 #include "floor/BeltItemBase.h"
+#include "floor/BeltItemGift.h"
 #include "floor/Engine.h"
 #include "floor/EventScreenSeam.h"
 #include "floor/FloorLayers.h"
@@ -385,7 +386,7 @@ engine::Routine BeltScroll::hideEngineEarnGold() {
 
 // The whole items a line made in `passed` seconds, sold; the part begun stays in hiddenItemsMade_.
 // On screen, a waiting event rides on the first item, and while the gift
-// buff lasts half the items are gifts worth six.
+// buff lasts half the items are gifts.
 BigInteger BeltScroll::statisticalEarnings(Engine& line, bool onScreen, float passed) {
     const float r = engine::Runtime::get().random().range(0.8f, 1.2f);
     const int perMinute = onScreen ? line.itemsPerMinute() : line.productivity;
@@ -399,6 +400,7 @@ BigInteger BeltScroll::statisticalEarnings(Engine& line, bool onScreen, float pa
         Seam<EventScreenSeam>::get().showEventBar(curWaitEventType);
         curWaitEventType = gameEventType::none;
     }
-    const BigInteger sold = havaGiffBuff ? BigInteger(items) * BigInteger(7) / BigInteger(2) : BigInteger(items);
+    const BigInteger sold =
+        havaGiffBuff ? BigInteger(items) * BigInteger(1 + BeltItemGift::kSaleScale) / BigInteger(2) : BigInteger(items);
     return line.saleValue() * sold;
 }
