@@ -1,7 +1,6 @@
 #include "app/Autoplay.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include "driver/AutoPlayer.h"
 #include "driver/Driver.h"
 #include "engine/log/Log.h"
+#include "report/Duration.h"
 #include "report/ReportWriter.h"
 
 namespace {
@@ -17,17 +17,10 @@ namespace {
 constexpr double kDefaultHours = 2;
 constexpr unsigned kDefaultSeed = 1; // a run without --seed is the same run every time
 
-std::string clock(double seconds) {
-    const long s = static_cast<long>(seconds);
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
-    return text;
-}
-
 // One line, rewritten in place every played minute.
 void showProgress(const ProgressLog& log, double hours) {
     const auto& s = log.samples().back();
-    std::cerr << "\rautoplay " << clock(s.played) << " of " << clock(hours * 3600) << " played, level " << s.level
+    std::cerr << "\rautoplay " << clockText(s.played) << " of " << clockText(hours * 3600) << " played, level " << s.level
               << ", " << s.lines << " lines, gold " << s.gold.size() << " digits   " << std::flush;
 }
 
@@ -65,7 +58,7 @@ int play(const CommandLine& command) {
     player.play();
     std::cerr << "\n";
     if (!command.report) return 0;
-    const ReportWriter::Run run{std::string(command.fast ? "fast " : "") + "autoplay of " + clock(hours * 3600) + " of play, seed " +
+    const ReportWriter::Run run{std::string(command.fast ? "fast " : "") + "autoplay of " + clockText(hours * 3600) + " of play, seed " +
                                     std::to_string(*command.seed),
                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()};
     std::string error;

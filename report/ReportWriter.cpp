@@ -5,20 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "report/Duration.h"
 #include "report/Pacing.h"
 #include "report/SvgPlot.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string duration(double seconds) {
-    const long s = std::lround(seconds);
-    char text[48];
-    if (s >= 86400) std::snprintf(text, sizeof text, "%ldd %02ldh %02ldm", s / 86400, s / 3600 % 24, s / 60 % 60);
-    else std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
-    return text;
-}
 
 bool writeFile(const fs::path& file, const std::string& text, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -67,7 +60,7 @@ std::string measured(const nlohmann::json& value, bool seconds) {
         std::snprintf(text, sizeof text, "%.2f", v);
         return text;
     }
-    const std::string d = duration(v);
+    const std::string d = durationText(v);
     return d.starts_with("0:") ? d.substr(2) : d;
 }
 
@@ -93,8 +86,8 @@ std::string linesTable(const ProgressLog& log) {
         int level = 1;
         for (const auto& l : log.levels())
             if (l.played <= line.played) level = l.number;
-        o << "<tr><td>" << line.number << "</td><td>" << level << "</td><td>" << duration(line.played) << "</td><td>"
-          << duration(line.calendar) << "</td></tr>\n";
+        o << "<tr><td>" << line.number << "</td><td>" << level << "</td><td>" << durationText(line.played) << "</td><td>"
+          << durationText(line.calendar) << "</td></tr>\n";
     }
     o << "</table>\n";
     return o.str();
@@ -122,8 +115,8 @@ std::string ReportWriter::html(const ProgressLog& log, const Run& run) {
          "<style>body{font-family:sans-serif;margin:24px;color:#222}table{border-collapse:collapse;margin:12px 0}"
          "td,th{border:1px solid #ccc;padding:4px 10px;text-align:left}.yes{color:#1a7f37}.no{color:#c62828;font-weight:bold}.open{color:#777}"
          "svg{display:block;margin:10px 0}</style></head><body>\n";
-    o << "<h1>Beltworks progression</h1>\n<p>" << run.title << ": " << duration(played) << " played, "
-      << duration(log.awaySeconds()) << " away, " << log.levels().back().number << " levels, " << log.lines().back().number
+    o << "<h1>Beltworks progression</h1>\n<p>" << run.title << ": " << durationText(played) << " played, "
+      << durationText(log.awaySeconds()) << " away, " << log.levels().back().number << " levels, " << log.lines().back().number
       << " lines; the run took " << std::lround(run.wallSeconds) << " s.</p>\n";
     o << "<h2>Pacing goals</h2>\n" << goalsTable(pacing.goals());
     o << "<h2>Plots</h2>\n" << plots(log, pacing);
