@@ -1,7 +1,10 @@
 #include "driver/UpgradeRule.h"
 
 #include "core/GameMgr.h"
+#include "floor/BeltScroll.h"
 #include "save/EngineInfo.h"
+
+static_assert(UpgradeRule::kBeltLag < BeltScroll::kMostHiddenLead, "belt speed is bought before a hidden line stops earning");
 
 namespace {
 

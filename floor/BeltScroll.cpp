@@ -375,7 +375,7 @@ engine::Routine BeltScroll::hideEngineEarnGold() {
             if (!line->isUnlock()) continue;
             const bool onScreen = id == gm->maxUnlockEngineID || shown(*line);
             if (onScreen && !statisticalOnly) continue;
-            if (!onScreen && line->info->productivityLv - line->info->beltLv > 30) continue;
+            if (!onScreen && line->info->productivityLv - line->info->beltLv > kMostHiddenLead) continue;
             hideEarnGold = hideEarnGold + statisticalEarnings(*line, onScreen, passed);
             carried[id] = hiddenItemsMade_[id];
         }

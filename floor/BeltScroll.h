@@ -29,6 +29,9 @@ public:
     // every unlocked line is paid by statistics, a shown one what it would
     // sell on screen. Set before the floor starts; kept across restarts.
     inline static bool statisticalOnly = false;
+    // A hidden line whose production leads its belt speed by more levels than
+    // this earns nothing: its belts could not carry what it makes.
+    static constexpr int kMostHiddenLead = 30;
 
     // Set by the scene before the floor starts (the template paths and layout).
     std::string engineTr = "Prefabs/Floor/engine";
