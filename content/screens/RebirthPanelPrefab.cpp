@@ -27,10 +27,11 @@ UIRebirthPanel* buildRebirthPanel(Node* ui) {
     auto* icon = Node::create("Icon", info)->addComponent<Image>();
     icon->setSprite(Runtime::get().resources().sprite("Icon/rebirth"));
     icon->setRaycastTarget(false);
-    UiParts::place(&icon->node(), {0, 210}, {150, 150});
-    RewardDialogParts::body(info, "DescriptText", "", {0, 60}, {840, 130}, 40);
-    UiParts::label(info, "MineProfitText", "", {0, -60}, {840, 70}, 44)->setColor(Palette::ink);
-    UiParts::label(info, "AllProfitText", "", {0, -140}, {840, 70}, 44)->setColor(Palette::ink);
+    UiParts::place(&icon->node(), {0, 220}, {120, 120});
+    // Room for two lines of Arabic script, whose line is much taller than its letters.
+    RewardDialogParts::body(info, "DescriptText", "", {0, 65}, {840, 160}, 40);
+    UiParts::label(info, "MineProfitText", "", {0, -60}, {840, 80}, 44)->setColor(Palette::ink);
+    UiParts::label(info, "AllProfitText", "", {0, -140}, {840, 80}, 44)->setColor(Palette::ink);
     Button* rebirth = RewardDialogParts::pillButton(info, "RebirthButton", {0, -260}, {520, 120}, Palette::video);
     RewardDialogParts::videoMark(rebirth, {-220, 0});
     RewardDialogParts::pillButton(info, "CloseButton", {0, -380}, {360, 90}, Palette::disabled);
