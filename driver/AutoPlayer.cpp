@@ -107,22 +107,23 @@ void AutoPlayer::play() {
             wait(kLoading);
             continue;
         }
-        if (!GameMgr::getInst() || !BeltScroll::getInst() || !look()) wait(kLookEvery);
+        if (GameMgr::getInst() && BeltScroll::getInst()) look();
+        else wait(kLookEvery); // still loading
     }
 }
 
-bool AutoPlayer::look() {
-    if (answerDialog() || followGuide()) return true;
-    if (tapIfShown("GameUIMgr/topPanelUI/upBtn") || tapIfShown("GameUIMgr/eventUI/eventBtn")) return true;
+void AutoPlayer::look() {
+    if (answerDialog() || followGuide()) return;
+    if (tapIfShown("GameUIMgr/topPanelUI/upBtn") || tapIfShown("GameUIMgr/eventUI/eventBtn")) return;
     if (videoReady() && shownButton("GameUIMgr/topPanelUI/adsUpBtn")) {
         log_.cutShort(GameMgr::getInst()->level);
-        return tapIfShown("GameUIMgr/topPanelUI/adsUpBtn");
+        driver_.tap("GameUIMgr/topPanelUI/adsUpBtn");
+        return;
     }
-    if (takeUnlockOffer()) return true;
-    if (videoReady() && (tapIfShown(panelPath(topLine()) + "upBtnTr/adsUpBtn") || resetALine())) return true;
-    if (buyUpgrade()) return true;
+    if (takeUnlockOffer()) return;
+    if (videoReady() && (tapIfShown(panelPath(topLine()) + "upBtnTr/adsUpBtn") || resetALine())) return;
+    if (buyUpgrade()) return;
     chargeOrSwipe();
-    return true;
 }
 
 // The line on offer sits right above the top unlocked one.

@@ -46,7 +46,7 @@ public:
     const ProgressLog& log() const { return log_; }
 
 private:
-    bool look(); // one look at the screen; true when it did something
+    void look(); // one look at the screen and the first thing worth doing
     bool answerDialog();
     bool followGuide();
     bool takeUnlockOffer();
