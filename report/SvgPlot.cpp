@@ -57,7 +57,7 @@ void SvgPlot::addBars(std::string name, std::string colour, Points points) {
     series_.push_back({std::move(name), std::move(colour), std::move(points), false, true});
 }
 
-std::string SvgPlot::svg(int width, int height) const {
+SvgPlot::Frame SvgPlot::frame(int width, int height) const {
     Frame f{double(width), double(height), std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
             std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(), logY_};
     for (const Series& s : series_)
@@ -71,14 +71,16 @@ std::string SvgPlot::svg(int width, int height) const {
     else f.y0 = std::floor(f.y0), f.y1 = std::ceil(f.y1);
     if (f.x1 - f.x0 < 1e-9) f.x1 = f.x0 + 1;
     if (f.y1 - f.y0 < 1e-9) f.y1 = f.y0 + 1;
-    const bool bars = std::any_of(series_.begin(), series_.end(), [](const Series& s) { return s.bars; });
-    if (bars) f.x0 -= 0.5, f.x1 += 0.5;
+    if (hasBars()) f.x0 -= 0.5, f.x1 += 0.5;
+    return f;
+}
 
-    std::ostringstream o;
-    o << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='" << height << "' font-family='sans-serif' font-size='12'>\n";
-    o << "<rect width='100%' height='100%' fill='white'/>\n";
-    o << "<text x='" << kLeft << "' y='20' font-size='15' font-weight='bold'>" << escaped(title_) << "</text>\n";
-    // y ticks
+bool SvgPlot::hasBars() const {
+    return std::any_of(series_.begin(), series_.end(), [](const Series& s) { return s.bars; });
+}
+
+void SvgPlot::drawAxes(std::ostream& o, const Frame& f) const {
+    const double width = f.w, height = f.h;
     const double yStep = logY_ ? std::max(1.0, std::ceil((f.y1 - f.y0) / 8)) : tickStep(f.y1 - f.y0);
     for (double t = std::ceil(f.y0 / yStep) * yStep; t <= f.y1 + 1e-9; t += yStep) {
         const double shown = logY_ ? std::pow(10, t) : t;
@@ -86,8 +88,7 @@ std::string SvgPlot::svg(int width, int height) const {
         o << "<line x1='" << kLeft << "' x2='" << width - kRight << "' y1='" << y << "' y2='" << y << "' stroke='#e4e4e4'/>";
         o << "<text x='" << kLeft - 6 << "' y='" << y + 4 << "' text-anchor='end'>" << number(shown) << "</text>\n";
     }
-    // x ticks
-    const double xStep = bars ? std::max(1.0, tickStep(f.x1 - f.x0)) : tickStep(f.x1 - f.x0);
+    const double xStep = hasBars() ? std::max(1.0, tickStep(f.x1 - f.x0)) : tickStep(f.x1 - f.x0);
     for (double t = std::ceil(f.x0 / xStep) * xStep; t <= f.x1 + 1e-9; t += xStep) {
         const double x = f.px(t);
         o << "<line x1='" << x << "' x2='" << x << "' y1='" << height - kBottom << "' y2='" << height - kBottom + 5 << "' stroke='#444'/>";
@@ -97,33 +98,45 @@ std::string SvgPlot::svg(int width, int height) const {
     o << "<line x1='" << kLeft << "' x2='" << kLeft << "' y1='" << kTop << "' y2='" << height - kBottom << "' stroke='#444'/>\n";
     o << "<text x='" << (kLeft + width - kRight) / 2 << "' y='" << height - 10 << "' text-anchor='middle'>" << escaped(xLabel_) << "</text>\n";
     o << "<text transform='translate(16," << (kTop + height - kBottom) / 2 << ") rotate(-90)' text-anchor='middle'>" << escaped(yLabel_) << "</text>\n";
+}
 
-    const double barWidth = std::max(1.0, (width - kLeft - kRight) / (f.x1 - f.x0) * 0.8);
+void SvgPlot::drawSeries(std::ostream& o, const Frame& f, const Series& s) const {
+    if (s.bars) {
+        const double barWidth = std::max(1.0, (f.w - kLeft - kRight) / (f.x1 - f.x0) * 0.8);
+        for (const auto& [x, y] : s.points) {
+            if (logY_ && y <= 0) continue;
+            const double top = f.py(y), base = f.py(logY_ ? std::pow(10, f.y0) : 0);
+            o << "<rect x='" << f.px(x) - barWidth / 2 << "' y='" << top << "' width='" << barWidth << "' height='"
+              << std::max(0.0, base - top) << "' fill='" << s.colour << "'/>";
+        }
+        return;
+    }
+    o << "<polyline fill='none' stroke-width='2' stroke='" << s.colour << "' points='";
+    double lastY = 0;
+    bool first = true;
+    for (const auto& [x, y] : s.points) {
+        if (logY_ && y <= 0) continue;
+        if (s.steps && !first) o << f.px(x) << ',' << f.py(lastY) << ' ';
+        o << f.px(x) << ',' << f.py(y) << ' ';
+        lastY = y, first = false;
+    }
+    o << "'/>";
+}
+
+std::string SvgPlot::svg(int width, int height) const {
+    const Frame f = frame(width, height);
+    std::ostringstream o;
+    o << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='" << height << "' font-family='sans-serif' font-size='12'>\n";
+    o << "<rect width='100%' height='100%' fill='white'/>\n";
+    o << "<text x='" << kLeft << "' y='20' font-size='15' font-weight='bold'>" << escaped(title_) << "</text>\n";
+    drawAxes(o, f);
+    // Drawn last to first, so the first series lies on top; legends run leftwards from the right edge.
     double legendX = width - kRight;
     for (auto it = series_.rbegin(); it != series_.rend(); ++it) {
-        const Series& s = *it;
-        if (s.bars) {
-            for (const auto& [x, y] : s.points) {
-                if (logY_ && y <= 0) continue;
-                const double top = f.py(y), base = f.py(logY_ ? std::pow(10, f.y0) : 0);
-                o << "<rect x='" << f.px(x) - barWidth / 2 << "' y='" << top << "' width='" << barWidth << "' height='"
-                  << std::max(0.0, base - top) << "' fill='" << s.colour << "'/>";
-            }
-        } else {
-            o << "<polyline fill='none' stroke-width='2' stroke='" << s.colour << "' points='";
-            double lastY = 0;
-            bool first = true;
-            for (const auto& [x, y] : s.points) {
-                if (logY_ && y <= 0) continue;
-                if (s.steps && !first) o << f.px(x) << ',' << f.py(lastY) << ' ';
-                o << f.px(x) << ',' << f.py(y) << ' ';
-                lastY = y, first = false;
-            }
-            o << "'/>";
-        }
-        legendX -= 8 * double(s.name.size()) + 30;
-        o << "<rect x='" << legendX << "' y='10' width='12' height='12' fill='" << s.colour << "'/><text x='" << legendX + 16
-          << "' y='20'>" << escaped(s.name) << "</text>\n";
+        drawSeries(o, f, *it);
+        legendX -= 8 * double(it->name.size()) + 30;
+        o << "<rect x='" << legendX << "' y='10' width='12' height='12' fill='" << it->colour << "'/><text x='" << legendX + 16
+          << "' y='20'>" << escaped(it->name) << "</text>\n";
     }
     o << "</svg>\n";
     return o.str();

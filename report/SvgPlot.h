@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,11 @@ private:
         bool steps = false, bars = false;
     };
     struct Frame; // the plot area and its value ranges
+
+    Frame frame(int width, int height) const;
+    bool hasBars() const;
+    void drawAxes(std::ostream& o, const Frame& f) const;
+    void drawSeries(std::ostream& o, const Frame& f, const Series& s) const;
 
     std::string title_, xLabel_, yLabel_;
     bool logY_;
