@@ -118,7 +118,10 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     for (const auto& [fallback, what] : {std::pair{backup, "backup"}, std::pair{temp, "unfinished save"}}) {
         if (loaded) break;
         loaded = tryLoad(fallback, what);
-        if (loaded) Log::warn(std::string("save restored from the ") + what);
+        if (loaded) {
+            Log::warn(std::string("save restored from the ") + what);
+            keepRestored();
+        }
     }
     if (loaded) {
         prefs_.setString(kMarkerKey, "0");
@@ -132,6 +135,14 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     curArchive->isNewPlayer = !curArchive->birthDay;
     curArchive->birthDay = dayString(now());
     return curArchive;
+}
+
+// The restored state becomes the save file at once: left only in a backup or
+// a temporary file, the next start would find the file missing and report
+// the progress lost.
+void ArchiveMgr::keepRestored() {
+    std::string error;
+    if (!BS.SerializeObject(*curArchive, archivePath(), error)) Log::error("the restored save stays where it was: " + error);
 }
 
 void ArchiveMgr::SaveGame() {

@@ -72,6 +72,7 @@ private:
     void reportLoss(const std::string& event) const;
     std::string damagedName() const;
     bool tryLoad(const std::filesystem::path& path, const char* what);
+    void keepRestored();
 
     static inline ArchiveSource* source_ = nullptr;
     engine::Prefs& prefs_; // "EnginData" and the "LastSaveTimestamp" marker

@@ -231,6 +231,20 @@ TEST_F(ArchiveMgrTest, ARenamedAwayFileIsRestoredFromTheFinishedTemp) {
     EXPECT_EQ(launch().curArchive->level, 6);
 }
 
+// A first save killed after its temporary file was complete: the next start
+// plays on from it, and the one after must not call that progress lost.
+TEST_F(ArchiveMgrTest, AStateRestoredFromTheFinishedTempIsTheSaveFromThenOn) {
+    ArchiveMgr& mgr = launch();
+    mgr.BS.setStopAt([](BinarySaver::Step s) { return s == BinarySaver::Step::TempSynced; });
+    game().level = 6;
+    mgr.SaveArchive();
+    ASSERT_FALSE(fs::exists(file()));
+    EXPECT_EQ(launch().curArchive->level, 6);
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_EQ(launch().curArchive->level, 6);
+    EXPECT_TRUE(events.empty()) << events.front();
+}
+
 TEST_F(ArchiveMgrTest, SavesNothingWithoutAGameStateOrARecord) {
     ArchiveMgr& mgr = launch();
     mgr.SaveArchive();

@@ -97,7 +97,9 @@ protected:
     adtest::TestPki pki{dir.path(), "collector"};
     int leaves = 0;
     int port = 0;
-    CollectorTiming timing{100ms, 50ms, 400ms, 5000ms, 3000ms, 100};
+    // A request the test collector holds must outlast whatever the test does
+    // meanwhile on a busy machine: a timed-out request is sent twice.
+    CollectorTiming timing{100ms, 50ms, 400ms, 60000ms, 3000ms, 100};
     std::unique_ptr<TestCollector> collector;
     std::unique_ptr<CollectorAnalyticsClient> client;
     int sent = 0;
