@@ -44,6 +44,9 @@ TEST(TextLayoutTest, BreaksAndOrdersLines) {
         {"mixed runs in Arabic", {"ذهب ", "Gold ", "فضة"}, 0, {"فضة| |Gold|ذهب "}},
         {"space between directions follows the paragraph", {"Gold ", "ذهب", " 金币"}, 0, {"Gold |ذهب| 金币"}},
         {"Arabic wraps by words", {"ذهب فضة نحاس"}, 80, {"ذهب فضة", "نحاس"}},
+        {"a colon before Latin stays by the Arabic it ends", {"ربح: x10"}, 0, {"x10| |:|ربح"}},
+        {"brackets amid Arabic are mirrored", {"ربح (%): x1"}, 0, {"x1| |:(%)|ربح "}},
+        {"punctuation inside Latin stays Latin", {"ذهب Lv.5 (max)"}, 0, {"Lv.5 (max)|ذهب "}},
     };
     for (const auto& c : cases) {
         std::vector<TextRun> runs;

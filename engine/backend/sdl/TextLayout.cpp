@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace engine {
@@ -12,37 +13,75 @@ struct Glyph {
     int run;
     Script script;
     bool space;
+    bool neutral; // spaces and punctuation take the direction of the text around them
+    bool rtl = false;
 };
 
 bool inRange(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 
+bool isNeutral(char32_t c) { return TextLayout::isSpace(c) || (c < 0x80 && std::ispunct(static_cast<int>(c))); }
+
 bool startsRightToLeft(const std::vector<Glyph>& glyphs) {
     for (const auto& g : glyphs)
-        if (!g.space) return g.script == Script::Arabic;
+        if (!g.neutral) return g.script == Script::Arabic;
     return false;
 }
 
-// Spaces shape with their neighbours: between two stretches of the same
-// direction they join the one before; between directions they go with the
-// one that runs the paragraph's way, as bidirectional text does.
-void resolveSpaces(std::vector<Glyph>& glyphs) {
+char32_t mirrored(char32_t c) {
+    switch (c) {
+    case U'(': return U')';
+    case U')': return U'(';
+    case U'[': return U']';
+    case U']': return U'[';
+    case U'{': return U'}';
+    case U'}': return U'{';
+    case U'<': return U'>';
+    case U'>': return U'<';
+    default: return c;
+    }
+}
+
+// A closing bracket runs the way its opening one does, so a pair reads as one.
+void pairBrackets(std::vector<Glyph>& glyphs) {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const char32_t c = glyphs[i].c;
+        if (c == U'(' || c == U'[' || c == U'{') open.push_back(i);
+        else if (!open.empty() && mirrored(c) == glyphs[open.back()].c && c != glyphs[open.back()].c) {
+            glyphs[i].rtl = glyphs[open.back()].rtl;
+            open.pop_back();
+        }
+    }
+}
+
+// Neutrals between two stretches of one direction run that way; between
+// directions, and at the paragraph's ends, they follow the paragraph, as
+// bidirectional text does. Spaces also join the script on their side, so
+// they shape with it.
+void resolveNeutrals(std::vector<Glyph>& glyphs) {
     const bool rtl = startsRightToLeft(glyphs);
-    auto isRtl = [](Script s) { return s == Script::Arabic; };
+    for (auto& g : glyphs) g.rtl = g.script == Script::Arabic;
     for (std::size_t begin = 0; begin < glyphs.size();) {
-        if (!glyphs[begin].space) {
+        if (!glyphs[begin].neutral) {
             ++begin;
             continue;
         }
         std::size_t end = begin;
-        while (end < glyphs.size() && glyphs[end].space) ++end;
-        std::optional<Script> before, after;
-        if (begin > 0) before = glyphs[begin - 1].script;
-        if (end < glyphs.size()) after = glyphs[end].script;
-        Script script = before.value_or(after.value_or(Script::Latin));
-        if (before && after && isRtl(*before) != isRtl(*after)) script = isRtl(*before) == rtl ? *before : *after;
-        for (std::size_t i = begin; i < end; ++i) glyphs[i].script = script;
+        while (end < glyphs.size() && glyphs[end].neutral) ++end;
+        const bool before = begin > 0 ? glyphs[begin - 1].rtl : rtl;
+        const bool after = end < glyphs.size() ? glyphs[end].rtl : rtl;
+        const bool dir = before == after ? before : rtl;
+        // The neighbour running the same way, else none (then Latin).
+        std::optional<Script> side;
+        if (begin > 0 && glyphs[begin - 1].rtl == dir) side = glyphs[begin - 1].script;
+        else if (end < glyphs.size() && glyphs[end].rtl == dir) side = glyphs[end].script;
+        for (std::size_t i = begin; i < end; ++i) {
+            glyphs[i].rtl = dir;
+            if (glyphs[i].space) glyphs[i].script = dir ? Script::Arabic : side.value_or(Script::Latin);
+        }
         begin = end;
     }
+    pairBrackets(glyphs);
 }
 
 std::vector<std::vector<Glyph>> paragraphs(const std::vector<TextRun>& runs) {
@@ -54,23 +93,40 @@ std::vector<std::vector<Glyph>> paragraphs(const std::vector<TextRun>& runs) {
                 out.emplace_back();
                 continue;
             }
-            bool space = TextLayout::isSpace(c);
-            out.back().push_back({c, r, space ? Script::Latin : TextLayout::scriptOf(c), space});
+            const bool space = TextLayout::isSpace(c);
+            out.back().push_back({c, r, space ? Script::Latin : TextLayout::scriptOf(c), space, isNeutral(c)});
         }
     }
-    for (auto& p : out) resolveSpaces(p);
+    for (auto& p : out) resolveNeutrals(p);
     return out;
 }
 
-// Spans of glyphs [begin, end) in logical order: one per change of run or script.
+// Spans of glyphs [begin, end) in logical order: one per change of run,
+// script or direction. Only Arabic fonts shape right to left, so punctuation
+// running that way in another font is passed on already reversed, its
+// brackets mirrored.
 std::vector<TextSpan> spansOf(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t end) {
     std::vector<TextSpan> spans;
+    std::u32string text;
+    auto close = [&] {
+        if (spans.empty()) return;
+        TextSpan& span = spans.back();
+        if (span.rtl && span.script != Script::Arabic) {
+            std::reverse(text.begin(), text.end());
+            for (char32_t& c : text) c = mirrored(c);
+        }
+        for (char32_t c : text) TextLayout::append(span.text, c);
+        text.clear();
+    };
     for (std::size_t i = begin; i < end; ++i) {
         const Glyph& g = glyphs[i];
-        if (spans.empty() || spans.back().run != g.run || spans.back().script != g.script)
-            spans.push_back({{}, g.run, g.script});
-        TextLayout::append(spans.back().text, g.c);
+        if (spans.empty() || spans.back().run != g.run || spans.back().script != g.script || spans.back().rtl != g.rtl) {
+            close();
+            spans.push_back({{}, g.run, g.script, g.rtl});
+        }
+        text.push_back(g.c);
     }
+    close();
     return spans;
 }
 
@@ -91,7 +147,7 @@ bool breaksAfter(const std::vector<Glyph>& glyphs, std::size_t i) {
 // Arabic spans run right to left; in a right-to-left paragraph everything is
 // mirrored except stretches of left-to-right spans, which keep their order.
 void orderForDisplay(std::vector<TextSpan>& spans, bool rtlParagraph) {
-    auto isRtl = [](const TextSpan& s) { return s.script == Script::Arabic; };
+    auto isRtl = [](const TextSpan& s) { return s.rtl; };
     if (rtlParagraph) std::reverse(spans.begin(), spans.end());
     bool flipRtl = !rtlParagraph; // the stretches to put back into reading order
     auto it = spans.begin();

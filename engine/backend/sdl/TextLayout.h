@@ -17,6 +17,7 @@ struct TextSpan {
     std::string text; // UTF-8
     int run = 0;      // index into DrawText::runs
     Script script = Script::Latin;
+    bool rtl = false; // reads right to left (Arabic, and punctuation amid it)
 };
 
 struct TextLine {
