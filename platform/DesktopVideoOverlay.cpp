@@ -63,14 +63,14 @@ void DesktopVideoOverlay::build() {
     Node* band = Node::create("Band", card);
     band->addComponent<Image>()->setColor(Color::rgb(0xFF9F1C));
     place(band, {0, 1}, {1, 1}, {0, -12}, {0, 24});
-    label(card, "Title", "Simulated advertisement", {-40, 250}, {700, 100}, 60)->setBold(true);
-    label(card, "Note", "A rewarded video would play here.", {0, 140}, {780, 70}, 40);
-    // The countdown in the middle of the card, the close button in the card's
-    // corner: far apart, so neither covers the other.
+    label(card, "Title", "Simulated advertisement", {0, 175}, {760, 100}, 60)->setBold(true);
+    label(card, "Note", "A rewarded video would play here.", {0, 85}, {780, 70}, 40);
+    // The close button in the card's corner, above the title; the countdown
+    // in the middle: nothing covers anything else.
     Node* dial = Node::create("Dial", card);
     dial->addComponent<Image>()->setColor(Color::rgb(0x4A4E5A));
-    place(dial, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {260, 260});
-    countdown_ = label(panel, "Countdown", "", {0, -110}, {240, 200}, 150);
+    place(dial, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {260, 260});
+    countdown_ = label(panel, "Countdown", "", {0, -140}, {240, 200}, 150);
     countdown_->setBold(true);
 
     Node* close = Node::create("CloseButton", panel);
