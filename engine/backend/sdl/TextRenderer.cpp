@@ -41,10 +41,10 @@ std::string keyOf(const DrawText& text, float alpha) {
     return key;
 }
 
-// Copies `src` into `dst` at (x, y), keeping whichever pixel is more opaque:
-// neighbouring spans may overlap by a pixel of overhang, and plain blending
-// onto a transparent surface would darken antialiased edges.
-void compose(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+// Calls merge(source pixel, destination pixel) for every pixel of `src`
+// placed at (x, y) that lands inside `dst`, both as ARGB8888.
+template <class Merge>
+void eachPixel(SDL_Surface* dst, SDL_Surface* src, int x, int y, Merge merge) {
     SurfacePtr converted(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!converted) return;
     for (int row = 0; row < converted->h; ++row) {
@@ -54,36 +54,34 @@ void compose(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
         for (int col = 0; col < converted->w; ++col) {
             int dx = x + col;
-            if (dx < 0 || dx >= dst->w) continue;
-            if ((s[col] >> 24) > (d[dx] >> 24)) d[dx] = s[col];
+            if (dx >= 0 && dx < dst->w) merge(s[col], d[dx]);
         }
     }
+}
+
+// Copies `src` into `dst` at (x, y), keeping whichever pixel is more opaque:
+// neighbouring spans may overlap by a pixel of overhang, and plain blending
+// onto a transparent surface would darken antialiased edges.
+void compose(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+    eachPixel(dst, src, x, y, [](Uint32 s, Uint32& d) {
+        if ((s >> 24) > (d >> 24)) d = s;
+    });
 }
 
 // Draws `src` over `dst` at (x, y) with ordinary alpha blending: a glyph's
 // fill over its outline.
 void blendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!converted) return;
-    for (int row = 0; row < converted->h; ++row) {
-        int dy = y + row;
-        if (dy < 0 || dy >= dst->h) continue;
-        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) + row * converted->pitch);
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
-        for (int col = 0; col < converted->w; ++col) {
-            int dx = x + col;
-            if (dx < 0 || dx >= dst->w) continue;
-            const Uint32 sa = s[col] >> 24, da = d[dx] >> 24;
-            if (sa == 0) continue;
-            const Uint32 keep = da * (255 - sa) / 255, outA = sa + keep;
-            Uint32 out = outA << 24;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const Uint32 sc = (s[col] >> shift) & 0xFF, dc = (d[dx] >> shift) & 0xFF;
-                out |= ((sc * sa + dc * keep) / outA) << shift;
-            }
-            d[dx] = out;
+    eachPixel(dst, src, x, y, [](Uint32 s, Uint32& d) {
+        const Uint32 sa = s >> 24, da = d >> 24;
+        if (sa == 0) return;
+        const Uint32 keep = da * (255 - sa) / 255, outA = sa + keep;
+        Uint32 out = outA << 24;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const Uint32 sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+            out |= ((sc * sa + dc * keep) / outA) << shift;
         }
-    }
+        d = out;
+    });
 }
 
 struct Span {
