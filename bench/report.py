@@ -8,6 +8,7 @@ import datetime
 import json
 import os
 import platform
+import re
 import resource
 import shutil
 import statistics
@@ -24,6 +25,9 @@ BENCH = os.path.join(BUILD, "bench", "beltworks_bench")
 DEBIAN_BENCH = os.path.join(ROOT, "build-release-debian-box2d", "bench", "beltworks_bench")
 SAVE = os.path.join(BUILD, "bench", "beltworks_bench_save")
 BARE = os.path.join(BUILD, "bench", "beltworks_bare_window")
+REPLAY = os.path.join(BUILD, "bench", "libbeltworks_raw_replay.so")
+REPLAY_WARMUP, REPLAY_FRAMES = 5, 300
+REPLAY_RUNS = 3
 QUICK = "--quick" in sys.argv
 REPS = 3 if QUICK else 5
 WINDOW_SECONDS = 10 if QUICK else 60
@@ -140,6 +144,25 @@ def autoplay(hours, fast):
         shutil.rmtree(d, ignore_errors=True)
 
 
+def raw_replay(lines=0):
+    """(game, replay) main-thread CPU ms per frame from one window run with the replay preloaded."""
+    d = fresh_dir(lines)
+    env = dict(os.environ, LD_PRELOAD=REPLAY, BELTWORKS_REPLAY_WARMUP=str(REPLAY_WARMUP),
+               BELTWORKS_REPLAY_FRAMES=str(REPLAY_FRAMES))
+    # Warm-up, the game's frames, the replayed ones, and room for a slow start.
+    seconds = REPLAY_WARMUP + 2 * REPLAY_FRAMES / 60 + 5
+    try:
+        out = subprocess.run(XVFB + [GAME, "play", "--data-dir", d, "--quit-after", str(seconds)], env=env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    m = re.search(r"raw replay: game ([\d.]+) ms, replay ([\d.]+) ms per frame over \d+ frames, (\d+) calls", out)
+    if not m:
+        print("warning: the raw replay printed no figures", file=sys.stderr)
+        return None
+    return float(m[1]), float(m[2]), int(m[3])
+
+
 FIRST_FRAME = "first frame done"
 PLAY_FRAME = "scene 'GameMainScreen': first frame done"
 
@@ -174,7 +197,7 @@ def main():
     session = sim(600 if QUICK else 1800, lines=8)
     autoplays = {"physical": autoplay(2, False), "fast": autoplay(8, True)}
 
-    window, starts = {}, {}
+    window, starts, replays = {}, {}, {}
     if shutil.which("xvfb-run"):
         def window_run(cmd, mark):
             d = fresh_dir()
@@ -192,6 +215,7 @@ def main():
             "bare": lambda: window_run(lambda d: [BARE, "1"], "first frame"),
             "game": lambda: window_run(lambda d: [GAME, "play", "--data-dir", d, "--quit-after", "1"], FIRST_FRAME),
         }, REPS)
+        replays = interleaved({"new": raw_replay, "eight": lambda: raw_replay(8)}, REPLAY_RUNS)
 
     def mark(runs, m):
         return Figure([r[0][m] * 1000 for r in runs if m in r[0]], "ms")
@@ -210,8 +234,10 @@ def main():
     rows = []
 
     def row(figure, measured, reference="—", ref_figure=None, target="—"):
-        rows.append((figure, measured.text(), reference if ref_figure is None else
-                     f"{ref_figure.text()} ({ratio(measured, ref_figure)})", target))
+        if ref_figure is not None:
+            named = f"{reference}: " if reference else ""
+            reference = f"{named}{ref_figure.text()} ({ratio(measured, ref_figure)})"
+        rows.append((figure, measured.text(), reference, target))
 
     row("full load: 8 shown lines × 23 items, physics (µs per 1/60 s frame)", g("BM_FloorFrame/lines:8"),
         "default Box2D world, same bodies", g("BM_FloorBareWorld/lines:8"), "≤ 0.8 × that world")
@@ -236,9 +262,24 @@ def main():
     if window:
         row("window: process start → first frame on screen", mark(starts["game"], FIRST_FRAME),
             "bare SDL2 first frame", mark(starts["bare"], "first frame"), "≤ 1.2 × bare")
+
+    def replayed(runs, which):  # 0: the game's frames, 1: the replay's
+        return Figure([r[which] for r in runs if r], "ms")
+
+    def calls(runs):  # the replayed frame's calls, a range when the runs differ
+        counts = [r[2] for r in runs if r]
+        if not counts:
+            return "?"
+        return str(min(counts)) if min(counts) == max(counts) else f"{min(counts)}–{max(counts)}"
+    for figure, key in (("window: main-thread CPU per frame at 60 fps (1080 × 1920), new game", "new"),
+                        ("the same, 8 lines at full production", "eight")):
+        if replays:
+            runs = replays[key]
+            row(figure, replayed(runs, 0), f"raw SDL2 replay of the same frame, {calls(runs)} calls",
+                replayed(runs, 1), "≤ 1.1 × a raw replay")
     if window:
-        row("window: main-thread CPU per frame at 60 fps (1080 × 1920)", cpu_per_frame(window["game"]),
-            "bare SDL2 window clearing and presenting", cpu_per_frame(window["bare"]), "≤ 1.1 × a raw replay")
+        row(f"window: main-thread CPU per frame over the whole {WINDOW_SECONDS} s run", cpu_per_frame(window["game"]),
+            "bare SDL2 window clearing and presenting", cpu_per_frame(window["bare"]), "—")
     row("headless speed, 8 lines", speed(headless["eight600"], 600), "new game", speed(headless["new600"], 600),
         "≥ 500 ×")
     mono = g("BM_MonoBinaryFormatterEncode")
