@@ -75,8 +75,8 @@ UIEvaluateStarsButton* star(Node* row, int i) {
     return s;
 }
 
-Node* hint(Node* parent, const char* name, int textId) {
-    Text* t = DialogParts::body(parent, name, textId, {0, 0}, {780, 120}, 40);
+Node* hint(Node* parent, const char* name, int textId, float y = 0) {
+    Text* t = DialogParts::body(parent, name, textId, {0, y}, {780, 120}, 40);
     UiParts::label(&t->node(), "awardText", "", {0, -70}, {600, 50}, 34)->setColor(Palette::goldText);
     return &t->node();
 }
@@ -88,7 +88,9 @@ void buildScore(Node* card, UIEvaluatePanel* panel) {
     Node* row = Node::create("stars", score);
     UiParts::place(row, {0, 170}, {760, 140});
     for (int i = 0; i < 5; ++i) panel->m_StarsArray[i] = star(row, i);
-    panel->nostarTxt = hint(score, "nostarTxt", kHint);
+    // Before a star is picked the buttons' row is empty: the hint sits lower,
+    // between the stars and the close button.
+    panel->nostarTxt = hint(score, "nostarTxt", kHint, -70);
     panel->star4Txt = hint(score, "star4Txt", kSuggestHint);
     panel->star5Txt = hint(score, "star5Txt", kStoreHint);
     panel->star4Txt->setActive(false);
