@@ -68,12 +68,12 @@ void PopIn::leaveStandIn(Node& parent) {
     Image* backdrop = copyOf(*veil, &parent);
     Node* standIn = &backdrop->node();
     standIn->setName(node().name() + "Closing");
-    // On its dialog's layer, but beneath any dialog that opens as this one goes.
+    // Just beneath its dialog's layer: over everything the dialog covered, under
+    // any dialog that opens as this one goes, wherever that one sits in the tree.
     if (const auto* own = node().getComponent<Canvas>()) {
         auto* canvas = standIn->addComponent<Canvas>();
         canvas->setOverrideSorting(own->overrideSorting());
-        canvas->setSortingOrder(own->sortingOrder());
-        standIn->setAsFirstSibling();
+        canvas->setSortingOrder(own->sortingOrder() - 1);
     } else {
         standIn->setSiblingIndex(node().siblingIndex());
     }

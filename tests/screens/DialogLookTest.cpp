@@ -68,7 +68,7 @@ TEST_F(DialogLookTest, AClosedDialogShrinksAwayUnlessItWasNeverSeen) {
 }
 
 // Settings close as the language panel opens: what is left of the settings
-// fades beneath the new panel, not over it.
+// fades beneath the new panel, not over it, wherever the two sit in the tree.
 TEST_F(DialogLookTest, AClosingDialogFadesBeneathTheOneThatOpens) {
     boot();
     ui().openSetUI();
@@ -77,16 +77,19 @@ TEST_F(DialogLookTest, AClosingDialogFadesBeneathTheOneThatOpens) {
     driver().frames(1);
     ASSERT_TRUE(shown("GameUIMgr/setUIClosing"));
     ASSERT_TRUE(shown("GameUIMgr/languagePanelUI"));
-    std::vector<engine::UiDrawItem> items;
-    engine::UiCollector::collect(driver().runtime(), items);
-    int lastClosing = -1, firstLanguage = -1;
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const std::string path = items[i].graphic->node().path();
-        if (path.starts_with("GameUIMgr/setUIClosing")) lastClosing = i;
-        if (path.starts_with("GameUIMgr/languagePanelUI") && firstLanguage < 0) firstLanguage = i;
+    for (bool movedLast : {false, true}) {
+        if (movedLast) find("GameUIMgr/setUIClosing")->setAsLastSibling();
+        std::vector<engine::UiDrawItem> items;
+        engine::UiCollector::collect(driver().runtime(), items);
+        int lastClosing = -1, firstLanguage = -1;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            const std::string path = items[i].graphic->node().path();
+            if (path.starts_with("GameUIMgr/setUIClosing")) lastClosing = i;
+            if (path.starts_with("GameUIMgr/languagePanelUI") && firstLanguage < 0) firstLanguage = i;
+        }
+        ASSERT_GE(lastClosing, 0);
+        EXPECT_LT(lastClosing, firstLanguage) << (movedLast ? "stand-in last in the tree" : "as left");
     }
-    ASSERT_GE(lastClosing, 0);
-    EXPECT_LT(lastClosing, firstLanguage);
 }
 
 // A button sinks while held and springs back; while it cannot be pressed
