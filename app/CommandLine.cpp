@@ -1,19 +1,15 @@
 #include "app/CommandLine.h"
 
-#include <cmath>
 #include <stdexcept>
+
+#include "engine/math/StrictNumber.h"
 
 namespace {
 
 constexpr double kMostHours = 10000; // over a year of play, far past the game's last line
 
 double positiveNumber(const std::string& flag, const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const double v = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(v) && v >= 0) return v;
-    } catch (const std::exception&) {
-    }
+    if (auto v = engine::strictNumber(text); v && *v >= 0) return *v;
     throw std::invalid_argument(flag + " needs a number of zero or more, not '" + text + "'");
 }
 

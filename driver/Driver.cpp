@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/input/Input.h"
+#include "engine/math/StrictNumber.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -25,12 +26,7 @@ Driver::Args split(std::string_view line) {
 }
 
 double number(const std::string& text, const char* what) {
-    try {
-        std::size_t used = 0;
-        const double v = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(v)) return v;
-    } catch (const std::exception&) {
-    }
+    if (auto v = engine::strictNumber(text)) return *v;
     throw std::runtime_error(std::string("expected a number for ") + what + ", got '" + text + "'");
 }
 

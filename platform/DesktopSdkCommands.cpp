@@ -1,8 +1,8 @@
 #include "platform/DesktopSdkCommands.h"
 
-#include <cmath>
 #include <stdexcept>
 
+#include "engine/math/StrictNumber.h"
 #include "platform/DesktopSdk.h"
 
 namespace DesktopSdkCommands {
@@ -10,12 +10,7 @@ namespace DesktopSdkCommands {
 namespace {
 
 double seconds(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const double v = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(v) && v >= 0) return v;
-    } catch (const std::exception&) {
-    }
+    if (auto v = engine::strictNumber(text); v && *v >= 0) return *v;
     throw std::runtime_error("ads delay: expected seconds (0 or more), got '" + text + "'");
 }
 
