@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SceneWalk.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiCollector.h"
 
@@ -24,7 +25,7 @@ void drawSprites(Runtime& runtime, const Camera& camera, DrawList& out) {
     walkActiveNodes(runtime, [&](Node& n) {
         const WorldPose& pose = n.worldPose();
         for (std::size_t i = 0; i < n.componentCount(); ++i) {
-            auto* r = dynamic_cast<SpriteRenderer*>(n.component(i));
+            auto* r = componentCast<SpriteRenderer>(n.component(i));
             if (!r || !r->enabled()) continue;
             SpriteDraw d{r->sortingOrder(), pose.z, {}};
             if (r->buildQuad(pose, camera, d.quad)) draws.push_back(std::move(d));

@@ -7,6 +7,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/WorldPose.h"
@@ -84,7 +85,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
@@ -98,7 +99,7 @@ public:
     template <class T>
     void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (auto& ch : children_)
             if (includeInactive || ch->activeSelf_) ch->getComponentsInChildren<T>(out, includeInactive);
     }
