@@ -24,9 +24,10 @@ void OpenNewBeltEffectUI::init(int id) {
             std::shared_ptr<const engine::Sprite> sprite;
             if (PPTextureManage* atlas = PPTextureManage::getInstance())
                 sprite = atlas->LoadAtlasSprite(kAtlas, look->sprite()->name);
-            // Without the atlas the item's own look stands in.
+            // Without the atlas the item's own look stands in; a shape standing
+            // in for an emoji carries its tint on the template.
             creamImg->setSprite(sprite ? sprite : look->sprite());
-            if (!sprite) creamImg->setColor(look->color());
+            creamImg->setColor(look->color());
         }
         product->destroy();
     }

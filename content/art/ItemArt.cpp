@@ -63,24 +63,46 @@ void drawCell(Texture& atlas, const Texture& glyph, int cx, int cy) {
         }
 }
 
+// Every item has an entry under its own name: its emoji, or where no font can
+// draw it (headless, or a glyph the fonts lack) a white shape to be tinted,
+// renamed after the item so that asking the atlas for the item's name finds
+// it either way.
 struct Atlas {
-    std::map<std::string, std::shared_ptr<Sprite>> sprites;
+    std::map<std::string, Look> looks;
 };
+
+struct Wanted {
+    std::string name;
+    const char* utf8;
+    std::shared_ptr<Sprite> standIn;
+};
+
+std::vector<Wanted> wantedItems() {
+    const auto box = ShapeArt::roundedRect("itemBox", 100, 100, 16);
+    const auto disc = ShapeArt::disc("itemDisc", 100);
+    const auto diamond = ShapeArt::roundedRect("itemDiamond", 60, 60, 12);
+    std::vector<Wanted> wanted;
+    for (int id = 1; id <= ItemStories::kLines; ++id) {
+        wanted.push_back({itemName(id, false), ItemStories::lines[id - 1].raw, box});
+        wanted.push_back({itemName(id, true), ItemStories::lines[id - 1].product, disc});
+    }
+    for (int k = 1; k <= ItemStories::kEventItems; ++k)
+        wanted.push_back({"buff" + std::to_string(k), ItemStories::eventItems[k - 1], diamond});
+    wanted.push_back({"buff_gift", ItemStories::gift, diamond});
+    return wanted;
+}
+
+std::shared_ptr<Sprite> renamed(const Sprite& shape, const std::string& name) {
+    auto sprite = std::make_shared<Sprite>(shape);
+    sprite->name = name;
+    return sprite;
+}
 
 const Atlas& atlas() {
     static const Atlas built = [] {
         Atlas out;
+        const std::vector<Wanted> wanted = wantedItems();
         GlyphPainter* painter = GlyphPainter::installed();
-        if (!painter) return out;
-        std::vector<std::pair<std::string, const char*>> wanted;
-        for (int id = 1; id <= ItemStories::kLines; ++id) {
-            wanted.emplace_back(itemName(id, false), ItemStories::lines[id - 1].raw);
-            wanted.emplace_back(itemName(id, true), ItemStories::lines[id - 1].product);
-        }
-        for (int k = 1; k <= ItemStories::kEventItems; ++k)
-            wanted.emplace_back("buff" + std::to_string(k), ItemStories::eventItems[k - 1]);
-        wanted.emplace_back("buff_gift", ItemStories::gift);
-
         const int rows = (static_cast<int>(wanted.size()) + kColumns - 1) / kColumns;
         // The font's character map decides now which items have a look; the glyphs are painted, with
         // shadow and blur, on the atlas's first draw (never, headless).
@@ -95,44 +117,32 @@ const Atlas& atlas() {
                     if (const auto glyph = painter->paint(c.utf8, kGlyphSize)) drawCell(t, *glyph, c.cx, c.cy);
         });
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            if (!painter->has(wanted[i].second)) continue;
+            const Wanted& w = wanted[i];
+            if (!painter || !painter->has(w.utf8)) {
+                out.looks[w.name] = {renamed(*w.standIn, w.name), false};
+                continue;
+            }
             const int cx = static_cast<int>(i) % kColumns, cy = static_cast<int>(i) / kColumns;
-            cells->push_back({wanted[i].second, cx, cy});
+            cells->push_back({w.utf8, cx, cy});
             auto sprite = std::make_shared<Sprite>();
-            sprite->name = wanted[i].first;
+            sprite->name = w.name;
             sprite->texture = texture;
             sprite->rect = {static_cast<float>(cx * kCell), static_cast<float>(cy * kCell), kCell, kCell};
             sprite->pixelsPerUnit = 100;
-            out.sprites[wanted[i].first] = sprite;
+            out.looks[w.name] = {sprite, true};
         }
         return out;
     }();
     return built;
 }
 
-Look lookup(const std::string& name, const std::shared_ptr<Sprite>& fallback) {
-    const auto& sprites = atlas().sprites;
-    if (auto it = sprites.find(name); it != sprites.end()) return {it->second, true};
-    return {fallback, false};
-}
-
 } // namespace
 
-Look item(int id, bool product) {
-    static const auto box = ShapeArt::roundedRect("itemBox", 100, 100, 16);
-    static const auto disc = ShapeArt::disc("itemDisc", 100);
-    return lookup(itemName(id, product), product ? disc : box);
-}
+Look item(int id, bool product) { return atlas().looks.at(itemName(id, product)); }
 
-Look eventItem(int k) {
-    static const auto diamond = ShapeArt::roundedRect("itemDiamond", 60, 60, 12);
-    return lookup("buff" + std::to_string(k), diamond);
-}
+Look eventItem(int k) { return atlas().looks.at("buff" + std::to_string(k)); }
 
-Look gift() {
-    static const auto diamond = ShapeArt::roundedRect("itemGift", 60, 60, 12);
-    return lookup("buff_gift", diamond);
-}
+Look gift() { return atlas().looks.at("buff_gift"); }
 
 Look icon(const std::string& utf8, const std::shared_ptr<Sprite>& fallback) {
     static std::map<std::string, std::shared_ptr<Sprite>> painted;
@@ -153,7 +163,7 @@ Look icon(const std::string& utf8, const std::shared_ptr<Sprite>& fallback) {
 
 void registerAtlas(Resources& resources) {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const auto& [name, sprite] : atlas().sprites) sprites.push_back(sprite);
+    for (const auto& [name, look] : atlas().looks) sprites.push_back(look.sprite);
     resources.registerAtlas(kLoadingAtlas, sprites);
     resources.registerAtlas(kAtlas, std::move(sprites));
 }

@@ -13,9 +13,11 @@ namespace {
 
 // A brand-new player's first ten minutes, played by the autoplay through the
 // shipped game: the tutorial hand leads it to the first level-up and line 2,
-// and the report's numbers are the run's own.
+// nothing goes wrong enough to warn about, and the report's numbers are the
+// run's own.
 TEST(AutoPlayer, TenMinutesFromANewGameReachLevelTwoAndLineTwoThroughTheTutorial) {
     testsupport::TempDataDir data;
+    testsupport::LogCapture warnings(engine::Log::Level::Warning);
     shippedgame::PlatformScope platform;
     driver::Driver driver(shippedgame::options(data), shippedgame::boot);
     int progressCalls = 0;
@@ -27,6 +29,7 @@ TEST(AutoPlayer, TenMinutesFromANewGameReachLevelTwoAndLineTwoThroughTheTutorial
     EXPECT_GE(game->level, 2);
     EXPECT_GE(game->getUnlockEngineNum(), 2);
     EXPECT_GE(game->guideIndex, 4) << "the tutorial was followed to its end";
+    for (const auto& line : warnings.lines) ADD_FAILURE() << "logged: " << line.text;
 
     const ProgressLog& log = player.log();
     EXPECT_EQ(progressCalls, 10);
