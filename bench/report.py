@@ -148,9 +148,9 @@ def raw_replay(lines=0):
     """(game, replay) main-thread CPU ms per frame from one window run with the replay preloaded."""
     d = fresh_dir(lines)
     env = dict(os.environ, LD_PRELOAD=REPLAY, BELTWORKS_REPLAY_WARMUP=str(REPLAY_WARMUP),
-               BELTWORKS_REPLAY_FRAMES=str(REPLAY_FRAMES))
-    # Warm-up, the game's frames, the replayed ones, and room for a slow start.
-    seconds = REPLAY_WARMUP + 2 * REPLAY_FRAMES / 60 + 5
+               BELTWORKS_REPLAY_FRAMES=str(REPLAY_FRAMES), BELTWORKS_REPLAY_QUIT="1")
+    # The replay closes the game when done; the limit only stops a run the machine's load held far too long.
+    seconds = 4 * (REPLAY_WARMUP + 2 * REPLAY_FRAMES / 60)
     try:
         out = subprocess.run(XVFB + [GAME, "play", "--data-dir", d, "--quit-after", str(seconds)], env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr

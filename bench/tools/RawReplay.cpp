@@ -3,9 +3,11 @@
 // measures the main thread's CPU between the game's presents, then records the
 // render calls of one frame and, from inside that frame's present, replays them
 // as many times, each with a present and the game's 60 fps pacing. The two
-// figures come out on one stderr line; the game then goes on as if untouched.
+// figures come out on one stderr line; the game then goes on as if untouched,
+// or closes as if its window were closed.
 //   BELTWORKS_REPLAY_WARMUP  seconds of play before measuring (default 5)
 //   BELTWORKS_REPLAY_FRAMES  frames measured each way (default 300)
+//   BELTWORKS_REPLAY_QUIT    1: close the game once the figures are out
 #include <dlfcn.h>
 
 #include <SDL.h>
@@ -114,6 +116,7 @@ enum class Phase { WarmingUp, TimingGame, Recording, Done };
 struct Replay {
     const double warmupSeconds = envNumber("BELTWORKS_REPLAY_WARMUP", 5);
     const int frames = std::max(1, static_cast<int>(envNumber("BELTWORKS_REPLAY_FRAMES", 300)));
+    const bool quitAfter = envNumber("BELTWORKS_REPLAY_QUIT", 0) == 1;
     Phase phase = Phase::WarmingUp;
     std::chrono::steady_clock::time_point firstPresent{};
     int framesTimed = 0;
@@ -169,6 +172,11 @@ void onPresent(SDL_Renderer* renderer) {
         std::fprintf(stderr, "raw replay: game %.3f ms, replay %.3f ms per frame over %d frames, %zu calls a frame\n",
                      r.gameMs, replay, frames, r.frame.size());
         r.frame = {};
+        if (r.quitAfter) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
         return;
     }
     case Phase::Done: return;
