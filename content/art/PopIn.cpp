@@ -17,6 +17,7 @@ constexpr float kCloseScale = 0.9f;
 Image* copyOf(Image& from, Node* parent) {
     auto* image = Node::create(from.node().name(), parent)->addComponent<Image>();
     image->setSprite(from.sprite());
+    image->setType(from.type());
     image->setColor(from.color());
     image->setRaycastTarget(false);
     auto* rect = image->node().getComponent<RectTransform>();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace ShapeArt {
 
@@ -81,19 +83,46 @@ std::shared_ptr<engine::Sprite> stripes(const std::string& name, int w, int h, C
     });
 }
 
-std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, int radius, int edge,
-                                       float pixelsPerUnit) {
+namespace {
+
+// The lip along a raised box's bottom grows with the box up to 10 pixels.
+float raisedLip(int h) { return std::clamp(h * 0.06f, 2.0f, 10.0f); }
+
+// A raised box of w x h whose top-to-bottom shade runs from row `shadeTop` to
+// row h - `shadeBottom` and holds still above and below.
+std::shared_ptr<engine::Sprite> raisedBox(const std::string& name, int w, int h, int radius, int edge, float lip,
+                                          float shadeTop, float shadeBottom, float pixelsPerUnit) {
     const float r = static_cast<float>(std::min({radius, w / 2, h / 2}));
-    const float lip = std::clamp(h * 0.06f, 2.0f, 10.0f);
+    const float shadeRows = std::max(h - shadeTop - shadeBottom, 1.0f);
     return paint(name, w, h, pixelsPerUnit, [=](float x, float y) {
         const float d = roundedBoxDistance(x, y, float(w), float(h), r);
         // The lip is the rim of the same box lifted by `lip`: visible only along the bottom.
         const float lifted = roundedBoxDistance(x, y + lip, float(w), float(h), r);
-        float shade = 1.0f - 0.12f * (y / h);
+        float shade = 1.0f - 0.12f * std::clamp((y - shadeTop) / shadeRows, 0.0f, 1.0f);
         if (lifted > 0) shade = 0.72f;
         if (d > -static_cast<float>(edge)) shade = 0.62f;
         return Color{shade, shade, shade, coverage(d)};
     });
+}
+
+// Pixels of a sliced sprite's middle: what gets stretched.
+constexpr int kMiddle = 4;
+// Rows that carry a sliced raised box's shade, enough for a smooth ramp.
+constexpr int kShadeRows = 32;
+
+template <class Key>
+using SpriteCache = std::map<Key, std::shared_ptr<engine::Sprite>>;
+
+std::shared_ptr<engine::Sprite> withBorder(std::shared_ptr<engine::Sprite> sprite, engine::SpriteBorder border) {
+    sprite->border = border;
+    return sprite;
+}
+
+} // namespace
+
+std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, int radius, int edge,
+                                       float pixelsPerUnit) {
+    return raisedBox(name, w, h, radius, edge, raisedLip(h), 0, 0, pixelsPerUnit);
 }
 
 std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h, int radius, int blur,
@@ -105,6 +134,50 @@ std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h
         const float t = std::clamp(0.5f - d / (2 * b), 0.0f, 1.0f);
         return Color{0, 0, 0, t * t * (3 - 2 * t)};
     });
+}
+
+std::shared_ptr<engine::Sprite> slicedRoundedRect(int radius) {
+    static SpriteCache<int> cache;
+    auto& art = cache[radius];
+    if (!art) {
+        const int size = 2 * radius + kMiddle;
+        const float side = static_cast<float>(radius);
+        art = withBorder(roundedRect("rounded" + std::to_string(radius), size, size, radius), {side, side, side, side});
+    }
+    return art;
+}
+
+std::shared_ptr<engine::Sprite> slicedSoftShadow(int radius, int blur) {
+    static SpriteCache<std::pair<int, int>> cache;
+    auto& art = cache[{radius, blur}];
+    if (!art) {
+        // The blur widens the corners: the shadow's own radius is the box's plus the blur.
+        const int corner = radius + std::max(blur, 1), size = 2 * corner + kMiddle;
+        const float side = static_cast<float>(corner);
+        const std::string name = "shadow" + std::to_string(radius) + "b" + std::to_string(blur);
+        art = withBorder(softShadow(name, size, size, radius, blur), {side, side, side, side});
+    }
+    return art;
+}
+
+std::shared_ptr<engine::Sprite> slicedRaised(int h, int radius, int edge) {
+    const float lip = raisedLip(h);
+    const int side = std::max(radius, edge), top = side;
+    const int bottom = std::max(static_cast<int>(std::ceil(radius + lip)), edge);
+    // Holding the shade still in the border rows departs from a shade down the
+    // whole height by at most 12 % of border / height: 2 % once the borders take
+    // at most a sixth of the height. Shorter boxes keep their own height.
+    const bool tall = 6 * (top + bottom) <= h;
+    const int paintedH = tall ? top + bottom + kShadeRows : h;
+    static SpriteCache<std::tuple<int, int, int, float>> cache;
+    auto& art = cache[{paintedH, radius, edge, lip}];
+    if (!art) {
+        const float t = tall ? top : 0, b = tall ? bottom : 0;
+        const std::string name = "raised" + std::to_string(radius) + "x" + std::to_string(paintedH);
+        art = withBorder(raisedBox(name, 2 * side + kMiddle, paintedH, radius, edge, lip, t, b, 100),
+                         {static_cast<float>(side), b, static_cast<float>(side), t});
+    }
+    return art;
 }
 
 namespace {

@@ -29,6 +29,18 @@ std::shared_ptr<engine::Sprite> raised(const std::string& name, int w, int h, in
 std::shared_ptr<engine::Sprite> softShadow(const std::string& name, int w, int h, int radius, int blur,
                                            float pixelsPerUnit = 100);
 
+// The same looks painted once at a small size for an Image of type Sliced: the
+// border keeps the corners as painted and the middle stretches, so one sprite
+// serves every panel of the look, whatever its size. `radius` is the corner
+// radius shown, at most half the panel's shorter side.
+std::shared_ptr<engine::Sprite> slicedRoundedRect(int radius);
+std::shared_ptr<engine::Sprite> slicedSoftShadow(int radius, int blur);
+// A raised box's shade runs down its whole height and its lip grows with short
+// ones, so the look depends on the height `h` too: a tall box carries the shade
+// in its stretched middle rows and shares the sprite; a short one is painted at
+// its own height and stretches only across.
+std::shared_ptr<engine::Sprite> slicedRaised(int h, int radius, int edge = 4);
+
 // A conveyor tread tile that repeats along x: plates with raised ribs, a lit
 // top edge and a dark underside.
 std::shared_ptr<engine::Sprite> tread(const std::string& name, int w, int h, float pixelsPerUnit = 100);

@@ -1,7 +1,6 @@
 #include "content/art/UiParts.h"
 
-#include <map>
-#include <tuple>
+#include <algorithm>
 
 #include "content/art/Palette.h"
 #include "content/art/PopIn.h"
@@ -22,28 +21,20 @@ namespace {
 constexpr float kShadowBlur = 16;
 constexpr float kShadowDrop = 8;
 
-// One painted sprite per look and size: a screen full of equal buttons paints once.
-std::shared_ptr<Sprite> raisedArt(int w, int h, int radius) {
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
-    auto& art = cache[{w, h, radius}];
-    if (!art) art = ShapeArt::raised("raised" + std::to_string(w) + "x" + std::to_string(h), w, h, radius);
-    return art;
+// The corner radius a w x h rectangle can show.
+int cornerRadius(Vec2 size, int radius) {
+    return std::min({radius, static_cast<int>(size.x) / 2, static_cast<int>(size.y) / 2});
 }
 
-std::shared_ptr<Sprite> shadowArt(int w, int h, int radius) {
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
-    auto& art = cache[{w, h, radius}];
-    if (!art)
-        art = ShapeArt::softShadow("shadow" + std::to_string(w) + "x" + std::to_string(h), w, h, radius,
-                                   static_cast<int>(kShadowBlur));
-    return art;
-}
-
-std::shared_ptr<Sprite> panelArt(int w, int h, int radius) {
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
-    auto& art = cache[{w, h, radius}];
-    if (!art) art = ShapeArt::roundedRect("panel" + std::to_string(w) + "x" + std::to_string(h), w, h, radius);
-    return art;
+// A sliced image of `art` tinted `color` at pos.
+Image* sliced(Node* parent, const std::string& name, std::shared_ptr<Sprite> art, Vec2 pos, Vec2 size, Color color,
+              Vec2 anchor) {
+    auto* image = Node::create(name, parent)->addComponent<Image>();
+    image->setSprite(std::move(art));
+    image->setType(Image::Type::Sliced);
+    image->setColor(color);
+    place(&image->node(), pos, size, anchor);
+    return image;
 }
 
 } // namespace
@@ -75,12 +66,18 @@ Text* label(Node* parent, const char* name, const std::string& text, Vec2 pos, V
 }
 
 Image* panel(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor, int radius) {
-    Node* n = Node::create(name, parent);
-    auto* image = n->addComponent<Image>();
-    // Drawn at the widget's own size so the corners stay round; every line's panel shares it.
-    image->setSprite(panelArt(static_cast<int>(size.x), static_cast<int>(size.y), radius));
+    return sliced(parent, name, ShapeArt::slicedRoundedRect(cornerRadius(size, radius)), pos, size, color, anchor);
+}
+
+Image* fillBar(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor, int radius) {
+    auto* image = Node::create(name, parent)->addComponent<Image>();
+    // Painted at its own size: a filled image shows the left part of the whole picture.
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    image->setSprite(ShapeArt::roundedRect(std::string(name) + "Bar", w, h, radius));
     image->setColor(color);
-    place(n, pos, size, anchor);
+    image->setType(Image::Type::Filled);
+    image->setFillMethod(FillMethod::Horizontal);
+    place(&image->node(), pos, size, anchor);
     return image;
 }
 
@@ -93,27 +90,17 @@ Image* backdrop(Node* parent, const char* name, Color color) {
 }
 
 Image* card(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor, int radius) {
-    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    const int r = cornerRadius(size, radius);
     const Vec2 blurred{size.x + 2 * kShadowBlur, size.y + 2 * kShadowBlur};
-    auto* shadow = Node::create(std::string(name) + "Shadow", parent)->addComponent<Image>();
-    shadow->setSprite(shadowArt(static_cast<int>(blurred.x), static_cast<int>(blurred.y), radius));
-    shadow->setColor(Color(0, 0, 0, 0.25f));
+    Image* shadow = sliced(parent, std::string(name) + "Shadow", ShapeArt::slicedSoftShadow(r, int(kShadowBlur)),
+                           {pos.x, pos.y - kShadowDrop}, blurred, Color(0, 0, 0, 0.25f), anchor);
     shadow->setRaycastTarget(false);
-    place(&shadow->node(), {pos.x, pos.y - kShadowDrop}, blurred, anchor);
-
-    auto* image = Node::create(name, parent)->addComponent<Image>();
-    image->setSprite(raisedArt(w, h, radius));
-    image->setColor(color);
-    place(&image->node(), pos, size, anchor);
-    return image;
+    return sliced(parent, name, ShapeArt::slicedRaised(static_cast<int>(size.y), r), pos, size, color, anchor);
 }
 
 Button* pressable(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, Vec2 anchor) {
-    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    auto* image = Node::create(name, parent)->addComponent<Image>();
-    image->setSprite(raisedArt(w, h, h / 2));
-    image->setColor(color);
-    place(&image->node(), pos, size, anchor);
+    const int h = static_cast<int>(size.y);
+    Image* image = sliced(parent, name, ShapeArt::slicedRaised(h, cornerRadius(size, h / 2)), pos, size, color, anchor);
     auto* button = image->node().addComponent<Button>();
     image->node().addComponent<PressFeel>();
     return button;

@@ -13,7 +13,7 @@ class Text;
 } // namespace engine
 
 // Small builders for screen widgets made in code: a rectangle placed on an
-// anchor, a label, a rounded panel drawn at its own size.
+// anchor, a label, rounded panels and cards stretched from small sliced art.
 namespace UiParts {
 
 engine::RectTransform& place(engine::Node* n, engine::Vec2 pos, engine::Vec2 size, engine::Vec2 anchor = {0.5f, 0.5f});
@@ -23,6 +23,9 @@ engine::Text* label(engine::Node* parent, const char* name, const std::string& t
                     engine::Vec2 size, float fontSize, engine::Vec2 anchor = {0.5f, 0.5f});
 engine::Image* panel(engine::Node* parent, const char* name, engine::Vec2 pos, engine::Vec2 size, engine::Color color,
                      engine::Vec2 anchor = {0.5f, 0.5f}, int radius = 24);
+// A rounded bar that fills from the left (set its fill amount).
+engine::Image* fillBar(engine::Node* parent, const char* name, engine::Vec2 pos, engine::Vec2 size, engine::Color color,
+                       engine::Vec2 anchor = {0.5f, 0.5f}, int radius = 24);
 // A plain colour over the whole parent.
 engine::Image* backdrop(engine::Node* parent, const char* name, engine::Color color);
 

@@ -125,9 +125,7 @@ void buildLoading() {
     stripes->node().addComponent<StripScroll>(kBeltWidth / 4, 180.0f);
 
     panel(canvas, "BarBack", {0, -520}, {780, 64}, Palette::wallEdge, {0.5f, 0.5f}, 32);
-    Image* bar = panel(canvas, "Bar", {0, -520}, {756, 40}, Palette::buy, {0.5f, 0.5f}, 20);
-    bar->setType(Image::Type::Filled);
-    bar->setFillMethod(FillMethod::Horizontal);
+    Image* bar = UiParts::fillBar(canvas, "Bar", {0, -520}, {756, 40}, Palette::buy, {0.5f, 0.5f}, 20);
     bar->setFillAmount(0);
     Text* progress = label(canvas, "Progress", "", {0, -610}, {780, 70}, 44);
     progress->setColor(Palette::ink);

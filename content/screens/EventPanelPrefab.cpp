@@ -32,9 +32,7 @@ Image* fillBar(Node* parent, const char* name, Vec2 pos, Vec2 size) {
     UiParts::panel(parent, (std::string(name) + "Back").c_str(), pos, size + Vec2{8, 8}, kBarTrack, {0.5f, 0.5f},
                    static_cast<int>(size.y / 2 + 4))
         ->setRaycastTarget(false);
-    Image* fill = UiParts::panel(parent, name, pos, size, kTimeFill, {0.5f, 0.5f}, static_cast<int>(size.y / 2));
-    fill->setType(Image::Type::Filled);
-    fill->setFillMethod(FillMethod::Horizontal);
+    Image* fill = UiParts::fillBar(parent, name, pos, size, kTimeFill, {0.5f, 0.5f}, static_cast<int>(size.y / 2));
     fill->setFillAmount(1);
     fill->setRaycastTarget(false);
     return fill;

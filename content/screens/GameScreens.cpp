@@ -81,16 +81,6 @@ Text* label(Node* parent, const char* name, const std::string& s, Vec2 pos, Vec2
     return t;
 }
 
-Image* panel(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color, int radius = 28) {
-    auto* image = Node::create(name, parent)->addComponent<Image>();
-    // Drawn at the widget's own size so the corners stay round.
-    image->setSprite(ShapeArt::roundedRect(std::string(name) + "Shape", static_cast<int>(size.x),
-                                           static_cast<int>(size.y), radius));
-    image->setColor(color);
-    place(&image->node(), pos, size);
-    return image;
-}
-
 Image* icon(Node* parent, const char* name, std::shared_ptr<Sprite> art, Vec2 pos, float size, Color color) {
     auto* image = Node::create(name, parent)->addComponent<Image>();
     image->setSprite(std::move(art));
@@ -141,10 +131,8 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
     icon(&bar->setBtn->node(), "Image", ScreenArt::gear("gear", 96), {0, 0}, 90, Color::white());
 
     // The experience bar with the two experience buttons at its end.
-    panel(top, "barBack", {-150, row2}, {560, 52}, Palette::wallEdge, 26);
-    Image* fill = panel(top, "bar", {-150, row2}, {544, 38}, Palette::buy, 19);
-    fill->setType(Image::Type::Filled);
-    fill->setFillMethod(FillMethod::Horizontal);
+    UiParts::panel(top, "barBack", {-150, row2}, {560, 52}, Palette::wallEdge, {0.5f, 0.5f}, 26);
+    Image* fill = UiParts::fillBar(top, "bar", {-150, row2}, {544, 38}, Palette::buy, {0.5f, 0.5f}, 19);
     fill->setFillAmount(0);
     bar->bar = fill;
 

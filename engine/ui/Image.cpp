@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/log/Log.h"
@@ -40,15 +41,59 @@ Rect Image::drawnRect(Rect r) const {
     return {c.x - r.width / 2, c.y - r.height / 2, r.width, r.height};
 }
 
-void Image::populate(const UiDrawItem& item, DrawList& out) const {
-    const Rect r = drawnRect(item.rect);
+DrawQuad Image::quad(const UiDrawItem& item) const {
     DrawQuad q;
-    const Vec2 local[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
-    for (int i = 0; i < 4; ++i) q.corners[i] = item.toScreen(local[i]);
     if (sprite_) applySpriteUv(*sprite_, q);
     q.color = drawColor();
     q.grey = grey();
     q.clip = item.clip;
+    return q;
+}
+
+namespace {
+
+// Where the two inner cuts fall along one side of `length` for borders `a`
+// and `b`: both shrink by the same factor when they would overlap.
+std::array<float, 4> cuts(float start, float length, float a, float b) {
+    const float scale = a + b > length ? length / (a + b) : 1;
+    return {start, start + a * scale, start + length - b * scale, start + length};
+}
+
+} // namespace
+
+void Image::populateSliced(const UiDrawItem& item, Rect r, DrawList& out) const {
+    const Sprite& s = *sprite_;
+    const SpriteBorder& b = s.border;
+    const float tw = s.texture && s.texture->width > 0 ? static_cast<float>(s.texture->width) : 1;
+    const float th = s.texture && s.texture->height > 0 ? static_cast<float>(s.texture->height) : 1;
+    const auto xs = cuts(r.x, r.width, b.left, b.right);
+    const auto ys = cuts(r.y, r.height, b.bottom, b.top); // up the screen
+    // The same cuts in the texture, whose rows run down from the top.
+    const auto us = cuts(s.rect.x, s.rect.width, b.left, b.right);
+    const auto vs = cuts(s.rect.y, s.rect.height, b.top, b.bottom);
+    const DrawQuad base = quad(item);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float x0 = xs[col], x1 = xs[col + 1], y0 = ys[row], y1 = ys[row + 1];
+            if (x1 - x0 <= 0 || y1 - y0 <= 0) continue;
+            DrawQuad q = base;
+            const Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            for (int i = 0; i < 4; ++i) q.corners[i] = item.toScreen(local[i]);
+            q.uvMin = {us[col] / tw, vs[2 - row] / th};
+            q.uvMax = {us[col + 1] / tw, vs[3 - row] / th};
+            out.commands.emplace_back(std::move(q));
+        }
+}
+
+void Image::populate(const UiDrawItem& item, DrawList& out) const {
+    const Rect r = drawnRect(item.rect);
+    if (type_ == Type::Sliced && sprite_) {
+        populateSliced(item, r, out);
+        return;
+    }
+    DrawQuad q = quad(item);
+    const Vec2 local[4] = {r.min(), {r.x + r.width, r.y}, r.max(), {r.x, r.y + r.height}};
+    for (int i = 0; i < 4; ++i) q.corners[i] = item.toScreen(local[i]);
     if (type_ == Type::Filled) {
         q.fill = fillMethod_;
         q.fillAmount = fillAmount_;

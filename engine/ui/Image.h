@@ -7,10 +7,12 @@
 namespace engine {
 
 // A sprite (or a plain colour without one) stretched over its rectangle;
-// filled images show only part of it, for bars and gauges.
+// filled images show only part of it, for bars and gauges; sliced images keep
+// the sprite's border unscaled, so a small panel stretches to any size with
+// its corners as painted.
 class Image : public Graphic, public Fillable {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
@@ -33,6 +35,9 @@ public:
 
 private:
     Rect drawnRect(Rect r) const;
+    // The quad's colour, grey and clip, and the sprite's texture.
+    DrawQuad quad(const UiDrawItem& item) const;
+    void populateSliced(const UiDrawItem& item, Rect r, DrawList& out) const;
 
     std::shared_ptr<const Sprite> sprite_;
     Type type_ = Type::Simple;

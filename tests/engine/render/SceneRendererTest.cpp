@@ -182,6 +182,57 @@ TEST_F(SceneRendererTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {
     expectNear(q.uvMin, {0.25f, 0});
 }
 
+// Nine quads, or fewer where the borders leave no middle; corners keep the
+// border's own pixels and shrink together when the rectangle is too small.
+TEST_F(SceneRendererTest, SlicedImageKeepsItsBorderAndStretchesTheMiddle) {
+    auto bordered = std::make_shared<Sprite>(*sprite); // 128 x 64 at (64, 0) of a 256 x 128 texture
+    bordered->border = {.left = 8, .bottom = 16, .right = 24, .top = 4};
+    // The texture's cuts: across, and up from the sprite's bottom row.
+    const float us[4] = {0.25f, 0.28125f, 0.65625f, 0.75f};
+    const float vsUp[4] = {0.5f, 0.375f, 0.03125f, 0};
+    struct Case {
+        Vec2 size;
+        float xs[4], ys[4]; // the screen cuts, left to right and bottom to top
+    };
+    const Case cases[] = {
+        {{200, 100}, {440, 448, 616, 640}, {910, 926, 1006, 1010}},
+        {{200, 10}, {440, 448, 616, 640}, {955, 963, 963, 965}}, // top and bottom halved, no middle row
+        {{16, 10}, {532, 536, 536, 548}, {955, 963, 963, 965}},  // both ways: only the four corners
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        Runtime fresh;
+        Node* window = box(canvas("Canvas"), "Window", {0, 0}, {1000, 1000});
+        window->addComponent<Mask>();
+        window->getComponent<Mask>()->setShowMaskGraphic(false);
+        auto* img = box(window, "Panel", {0, 0}, c.size)->getComponent<Image>();
+        img->setSprite(bordered);
+        img->setType(Image::Type::Sliced);
+        img->setColor({1, 0.5f, 0.25f, 0.5f});
+        img->setGrey(true);
+        list = {};
+        buildDrawList(fresh, list);
+        auto quads = commands<DrawQuad>();
+        std::size_t k = 0;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                if (c.xs[col + 1] == c.xs[col] || c.ys[row + 1] == c.ys[row]) continue;
+                SCOPED_TRACE(testing::Message() << "row " << row << " column " << col);
+                ASSERT_LT(k, quads.size());
+                const DrawQuad& q = *quads[k++];
+                expectNear(q.corners[0], {c.xs[col], c.ys[row]});
+                expectNear(q.corners[2], {c.xs[col + 1], c.ys[row + 1]});
+                expectNear(q.uvMin, {us[col], vsUp[row + 1]});
+                expectNear(q.uvMax, {us[col + 1], vsUp[row]});
+                EXPECT_EQ(q.texture, bordered->texture);
+                EXPECT_EQ(q.color, (Color{1, 0.5f, 0.25f, 0.5f}));
+                EXPECT_TRUE(q.grey);
+                EXPECT_EQ(q.clip, (Rect{40, 460, 1000, 1000}));
+            }
+        EXPECT_EQ(k, quads.size()) << "no quad of zero or inverted size";
+    }
+}
+
 TEST_F(SceneRendererTest, MaskClipsItsChildrenButNotItself) {
     Node* window = box(canvas("Canvas"), "Window", {0, 0}, {200, 200});
     window->addComponent<Mask>();
