@@ -15,27 +15,32 @@ namespace ItemArt {
 
 namespace {
 
-constexpr int kCell = kGlyphSize + 16; // room for the shadow below and the blur
+// A cell: the glyph with room round it for the shadow below and the blur.
+struct CellSize {
+    int glyph, cell, drop, blur;
+};
+constexpr CellSize kFullSize{kGlyphSize, kGlyphSize + 16, 6, 4};
+// The floor draws an item's cell some 63 pixels wide: its atlas holds them at
+// half size, averaged down from full-size glyphs.
+constexpr CellSize kFloorSize{kGlyphSize / 2, (kGlyphSize + 16) / 2, 3, 2};
 constexpr int kColumns = 10;
-constexpr int kShadowDrop = 6;
-constexpr int kBlur = 4;
 
 std::string itemName(int id, bool product) { return "emoji" + std::to_string(id) + (product ? "_2" : "_1"); }
 
-// Alpha of the glyph blurred by a box of 2 * kBlur + 1 pixels, both ways.
-std::vector<float> blurredAlpha(const Texture& glyph) {
+// Alpha of the glyph blurred by a box of 2 * blur + 1 pixels, both ways.
+std::vector<float> blurredAlpha(const Texture& glyph, int blur) {
     const int n = glyph.width;
     std::vector<float> a(static_cast<std::size_t>(n) * n), tmp(a.size());
     for (std::size_t i = 0; i < a.size(); ++i) a[i] = glyph.rgba[i * 4 + 3] / 255.0f;
-    auto pass = [n](const std::vector<float>& in, std::vector<float>& out, bool horizontal) {
+    auto pass = [n, blur](const std::vector<float>& in, std::vector<float>& out, bool horizontal) {
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
                 float sum = 0;
-                for (int d = -kBlur; d <= kBlur; ++d) {
+                for (int d = -blur; d <= blur; ++d) {
                     const int sx = horizontal ? x + d : x, sy = horizontal ? y : y + d;
                     if (sx >= 0 && sx < n && sy >= 0 && sy < n) sum += in[static_cast<std::size_t>(sy) * n + sx];
                 }
-                out[static_cast<std::size_t>(y) * n + x] = sum / (2 * kBlur + 1);
+                out[static_cast<std::size_t>(y) * n + x] = sum / (2 * blur + 1);
             }
     };
     pass(a, tmp, true);
@@ -43,14 +48,35 @@ std::vector<float> blurredAlpha(const Texture& glyph) {
     return a;
 }
 
+// The glyph at half its size, each pixel the mean of four weighted by their
+// alpha, so edges keep their colour.
+std::shared_ptr<Texture> halved(const Texture& glyph) {
+    const int n = glyph.width / 2;
+    auto out = Texture::create(glyph.name, n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float rgb[3] = {0, 0, 0}, alpha = 0;
+            for (int k = 0; k < 4; ++k) {
+                const std::uint8_t* s = &glyph.rgba[(static_cast<std::size_t>(2 * y + k / 2) * glyph.width + 2 * x + k % 2) * 4];
+                for (int c = 0; c < 3; ++c) rgb[c] += s[c] * s[3];
+                alpha += s[3];
+            }
+            std::uint8_t* d = &out->rgba[(static_cast<std::size_t>(y) * n + x) * 4];
+            for (int c = 0; c < 3; ++c) d[c] = alpha > 0 ? static_cast<std::uint8_t>(rgb[c] / alpha + 0.5f) : 0;
+            d[3] = static_cast<std::uint8_t>(alpha / 4 + 0.5f);
+        }
+    return out;
+}
+
 // The glyph over its shadow, into cell (cx, cy) of the atlas.
-void drawCell(Texture& atlas, const Texture& glyph, int cx, int cy) {
-    const int n = glyph.width, ox = cx * kCell + (kCell - n) / 2, oy = cy * kCell + (kCell - n) / 2 - kShadowDrop / 2;
-    const std::vector<float> shadow = blurredAlpha(glyph);
-    for (int y = 0; y < n + kShadowDrop; ++y)
+void drawCell(Texture& atlas, const Texture& glyph, int cx, int cy, const CellSize& size) {
+    const int n = glyph.width, drop = size.drop;
+    const int ox = cx * size.cell + (size.cell - n) / 2, oy = cy * size.cell + (size.cell - n) / 2 - drop / 2;
+    const std::vector<float> shadow = blurredAlpha(glyph, size.blur);
+    for (int y = 0; y < n + drop; ++y)
         for (int x = 0; x < n; ++x) {
             std::uint8_t* d = &atlas.rgba[(static_cast<std::size_t>(oy + y) * atlas.width + ox + x) * 4];
-            const float sa = y >= kShadowDrop ? 0.35f * shadow[static_cast<std::size_t>(y - kShadowDrop) * n + x] : 0;
+            const float sa = y >= drop ? 0.35f * shadow[static_cast<std::size_t>(y - drop) * n + x] : 0;
             float r = 0, g = 0, b = 0, a = sa;
             if (y < n) {
                 const std::uint8_t* s = &glyph.rgba[(static_cast<std::size_t>(y) * n + x) * 4];
@@ -63,12 +89,31 @@ void drawCell(Texture& atlas, const Texture& glyph, int cx, int cy) {
         }
 }
 
+std::shared_ptr<Sprite> sprite(const std::string& name, std::shared_ptr<Texture> texture, Rect rect) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->texture = std::move(texture);
+    s->rect = rect;
+    s->pixelsPerUnit = 100;
+    return s;
+}
+
+// One glyph at full size in a texture of its own, painted when first drawn.
+std::shared_ptr<Sprite> fullSize(const std::string& name, const std::string& utf8) {
+    auto texture = Texture::deferred(name, kFullSize.cell, kFullSize.cell, [utf8](Texture& t) {
+        if (GlyphPainter* painter = GlyphPainter::installed())
+            if (const auto glyph = painter->paint(utf8, kFullSize.glyph)) drawCell(t, *glyph, 0, 0, kFullSize);
+    });
+    return sprite(name, std::move(texture), {0, 0, kFullSize.cell, kFullSize.cell});
+}
+
 // Every item has an entry under its own name: its emoji, or where no font can
 // draw it (headless, or a glyph the fonts lack) a white shape to be tinted,
 // renamed after the item so that asking the atlas for the item's name finds
 // it either way.
 struct Atlas {
-    std::map<std::string, Look> looks;
+    std::map<std::string, Look> looks;                   // the floor's: cells of the half-size atlas
+    std::map<std::string, std::shared_ptr<Sprite>> full; // the same, each emoji its own full-size texture
 };
 
 struct Wanted {
@@ -111,25 +156,25 @@ const Atlas& atlas() {
             int cx, cy;
         };
         auto cells = std::make_shared<std::vector<Cell>>();
-        auto texture = Texture::deferred(kAtlas, kColumns * kCell, rows * kCell, [cells](Texture& t) {
+        const int side = kFloorSize.cell;
+        auto texture = Texture::deferred(kAtlas, kColumns * side, rows * side, [cells](Texture& t) {
             if (GlyphPainter* painter = GlyphPainter::installed())
                 for (const Cell& c : *cells)
-                    if (const auto glyph = painter->paint(c.utf8, kGlyphSize)) drawCell(t, *glyph, c.cx, c.cy);
+                    if (const auto glyph = painter->paint(c.utf8, kFullSize.glyph))
+                        drawCell(t, *halved(*glyph), c.cx, c.cy, kFloorSize);
         });
         for (std::size_t i = 0; i < wanted.size(); ++i) {
             const Wanted& w = wanted[i];
             if (!painter || !painter->has(w.utf8)) {
                 out.looks[w.name] = {renamed(*w.standIn, w.name), false};
+                out.full[w.name] = out.looks[w.name].sprite;
                 continue;
             }
             const int cx = static_cast<int>(i) % kColumns, cy = static_cast<int>(i) / kColumns;
             cells->push_back({w.utf8, cx, cy});
-            auto sprite = std::make_shared<Sprite>();
-            sprite->name = w.name;
-            sprite->texture = texture;
-            sprite->rect = {static_cast<float>(cx * kCell), static_cast<float>(cy * kCell), kCell, kCell};
-            sprite->pixelsPerUnit = 100;
-            out.looks[w.name] = {sprite, true};
+            const Rect rect{static_cast<float>(cx * side), static_cast<float>(cy * side), float(side), float(side)};
+            out.looks[w.name] = {sprite(w.name, texture, rect), true};
+            out.full[w.name] = fullSize(w.name, w.utf8);
         }
         return out;
     }();
@@ -148,22 +193,14 @@ Look icon(const std::string& utf8, const std::shared_ptr<Sprite>& fallback) {
     static std::map<std::string, std::shared_ptr<Sprite>> painted;
     auto [it, added] = painted.try_emplace(utf8);
     if (added)
-        if (GlyphPainter* painter = GlyphPainter::installed())
-            if (const auto glyph = painter->paint(utf8, kGlyphSize)) {
-                auto texture = Texture::create("icon:" + utf8, kCell, kCell);
-                drawCell(*texture, *glyph, 0, 0);
-                auto sprite = std::make_shared<Sprite>();
-                sprite->name = "icon:" + utf8;
-                sprite->texture = texture;
-                sprite->rect = {0, 0, kCell, kCell};
-                it->second = sprite;
-            }
+        if (GlyphPainter* painter = GlyphPainter::installed(); painter && painter->has(utf8))
+            it->second = fullSize("icon:" + utf8, utf8);
     return it->second ? Look{it->second, true} : Look{fallback, false};
 }
 
 void registerAtlas(Resources& resources) {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (const auto& [name, look] : atlas().looks) sprites.push_back(look.sprite);
+    for (const auto& [name, art] : atlas().full) sprites.push_back(art);
     resources.registerAtlas(kLoadingAtlas, sprites);
     resources.registerAtlas(kAtlas, std::move(sprites));
 }

@@ -8,10 +8,12 @@ namespace engine {
 class Resources;
 }
 
-// The items' pictures: every emoji of the item table painted once at 128 px
-// with a soft shadow into one atlas, registered as "emojiTexGroup" under the
-// items' own names ("emoji3_1", "buff2", "buff_gift"). Without a glyph
-// painter (tests) or a glyph the font lacks, a tinted shape stands in.
+// The items' pictures: every emoji of the item table with a soft shadow. The
+// floor's items come from one atlas painted at the half size the floor draws
+// them; the same names registered as "emojiTexGroup" ("emoji3_1", "buff2",
+// "buff_gift") are full-size pictures, each painted when first drawn, for the
+// screens that show an item large. Without a glyph painter (tests) or a glyph
+// the font lacks, a tinted shape stands in.
 namespace ItemArt {
 
 inline constexpr const char* kAtlas = "emojiTexGroup";
