@@ -174,6 +174,10 @@ std::vector<TextLine> TextLayout::layout(const std::vector<TextRun>& runs, float
             orderForDisplay(line.spans, rtl);
             lines.push_back(std::move(line));
         };
+        if (maxWidth <= 0) { // nothing to wrap at: one line, and no word needs measuring
+            emit(0, glyphs.size());
+            continue;
+        }
         std::size_t lineBegin = 0, wordBegin = 0;
         int lineWidth = 0; // up to the end of the last word, trailing spaces included
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -182,7 +186,7 @@ std::vector<TextLine> TextLayout::layout(const std::vector<TextRun>& runs, float
             while (inkEnd > wordBegin && glyphs[inkEnd - 1].space) --inkEnd;
             int ink = widthOf(spansOf(glyphs, wordBegin, inkEnd), measure);
             int full = ink + widthOf(spansOf(glyphs, inkEnd, i + 1), measure);
-            if (maxWidth > 0 && wordBegin > lineBegin && lineWidth + ink > maxWidth) {
+            if (wordBegin > lineBegin && lineWidth + ink > maxWidth) {
                 emit(lineBegin, wordBegin);
                 lineBegin = wordBegin;
                 lineWidth = 0;
