@@ -105,7 +105,7 @@ const std::filesystem::path tables = std::filesystem::path(BELTWORKS_SOURCE_DIR)
 TEST(CoreTables, ShippedLevelTablePacesTheLines) {
     LogCapture log;
     auto levels = LevelData::fromSheet(Sheet::loadTsv((tables / "levels.tsv").string()));
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
     ASSERT_GE(levels.allData.size(), 200u);
     std::vector<int> lines, lineLevels;
     for (std::size_t i = 0; i < levels.allData.size(); ++i) {
@@ -128,7 +128,7 @@ TEST(CoreTables, ShippedTextTableBuildsEveryRow) {
     LogCapture log;
     Sheet sheet = Sheet::loadTsv((tables / "language.tsv").string());
     auto texts = LanguageData::fromSheet(sheet);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
     EXPECT_EQ(texts.languageAllData.size(), sheet.rows.size());
     ASSERT_NE(texts.getConfigByID(1), nullptr);
     EXPECT_EQ(texts.getConfigByID(1)->languageLst[1], "Unlock at LV");

@@ -18,28 +18,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Seam.h"
 #include "engine/time/WallClock.h"
+#include "tests/engine/storage/TempDataDir.h"
 
 namespace coretest {
 
-// Collects log lines for the life of the scope.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::setSink([this](engine::Log::Level level, std::string_view line) {
-            lines.push_back({level, std::string(line)});
-        });
-    }
-    ~LogCapture() { engine::Log::setSink(previous_); }
-    bool contains(std::string_view text) const {
-        for (auto& [level, line] : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::pair<engine::Log::Level, std::string>> lines;
-
-private:
-    engine::Log::Sink previous_;
-};
+using testsupport::LogCapture;
 
 // Local time is UTC in these tests, so instants and day strings agree
 // whatever zone the machine is in.

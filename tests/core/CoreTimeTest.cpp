@@ -49,9 +49,9 @@ TEST_F(CoreTime, TimerCounterLogsElapsedMilliseconds) {
     LogCapture log;
     timer.Log();
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].first, engine::Log::Level::Warning);
-    EXPECT_EQ(log.lines[0].second.rfind("Invoke:load 耗时:25", 0), 0u) << log.lines[0].second;
-    EXPECT_TRUE(log.lines[0].second.ends_with("毫秒"));
+    EXPECT_EQ(log.lines[0].level, engine::Log::Level::Warning);
+    EXPECT_EQ(log.lines[0].text.rfind("Invoke:load 耗时:25", 0), 0u) << log.lines[0].text;
+    EXPECT_TRUE(log.lines[0].text.ends_with("毫秒"));
 }
 
 } // namespace

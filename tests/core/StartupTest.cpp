@@ -54,7 +54,7 @@ protected:
         return archive.value_or(Archive{});
     }
 
-    testsupport::LogCapture log; // from debug lines up: the order of start-up shows in them
+    testsupport::LogCapture log{engine::Log::Level::Debug}; // from debug lines up: the order of start-up shows in them
     testsupport::TempDataDir data;
     driver::Driver driver;
 };

@@ -6,23 +6,9 @@
 #include "engine/log/Log.h"
 #include "platform/AdMessage.h"
 #include "platform/SdkMessageQueue.h"
+#include "tests/engine/storage/TempDataDir.h"
 
 namespace {
-
-// Counts warnings so a test can tell "ignored and logged" from "silently ignored".
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Log::setSink([this](engine::Log::Level level, std::string_view line) {
-            if (level >= engine::Log::Level::Warning) warnings.emplace_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::setSink(previous_); }
-    std::vector<std::string> warnings;
-
-private:
-    engine::Log::Sink previous_;
-};
 
 TEST(SdkMessage, ParsesEachMessageType) {
     struct Case {
@@ -79,9 +65,9 @@ TEST(SdkMessage, MalformedMessagesAreLoggedAndIgnored) {
         R"({"function":"receivedAdMsg","msgType":1,"adType":-2147483649,"reward":1})",
     };
     for (const std::string& text : bad) {
-        LogCapture log;
+        testsupport::LogCapture log{engine::Log::Level::Warning}; // "ignored and logged", not "silently ignored"
         EXPECT_FALSE(AdMessage::parse(text)) << text;
-        EXPECT_EQ(log.warnings.size(), 1u) << text;
+        EXPECT_EQ(log.lines.size(), 1u) << text;
     }
 }
 
@@ -91,10 +77,10 @@ TEST(SdkMessage, AdRequestTextAndParsing) {
     ASSERT_TRUE(request);
     EXPECT_EQ(request->adType, 2);
     EXPECT_EQ(request->adPlace, 13);
-    LogCapture log;
+    testsupport::LogCapture log{engine::Log::Level::Warning};
     for (const char* text : {"", "{", R"({"adType":2})", R"({"adType":"2","adPlace":1})", "null"})
         EXPECT_FALSE(AdRequest::parse(text)) << text;
-    EXPECT_EQ(log.warnings.size(), 5u);
+    EXPECT_EQ(log.lines.size(), 5u);
 }
 
 TEST(SdkMessageQueue, DeliversInOrderToTheAddressedReceiverOnly) {
@@ -132,10 +118,10 @@ TEST(SdkMessageQueue, UnaddressedMessagesAreLoggedAndDropped) {
     queue.setReceiver("A", "ReceiveMessage", [&](const std::string&) { ++calls; });
     queue.post("B", "ReceiveMessage", "x");
     queue.post("A", "OtherMethod", "y");
-    LogCapture log;
+    testsupport::LogCapture log{engine::Log::Level::Warning};
     queue.deliver();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(log.warnings.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 2u);
     queue.removeReceiver("A", "ReceiveMessage");
     queue.post("A", "ReceiveMessage", "z");
     queue.deliver();

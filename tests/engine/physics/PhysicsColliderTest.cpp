@@ -3,29 +3,12 @@
 #include "engine/log/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "tests/engine/storage/TempDataDir.h"
 
 namespace physics_test {
 namespace {
 
-// Collects what is logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::setSink([this](Log::Level level, std::string_view line) {
-            lines.push_back(std::string(Log::levelName(level)) + " " + std::string(line));
-        });
-    }
-    ~LogCapture() { Log::setSink(previous_); }
-    bool contains(std::string_view text) const {
-        for (auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    Log::Sink previous_;
-};
+using testsupport::LogCapture;
 
 class PhysicsColliderTest : public PhysicsFixture {
 protected:
@@ -56,7 +39,7 @@ TEST_F(PhysicsColliderTest, BadPolygonsLogAndFallBackToAUnitBox) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         Collider2D* collider = polygon(c.points);
-        EXPECT_TRUE(log.contains(c.logged)) << (log.lines.empty() ? "nothing logged" : log.lines.front());
+        EXPECT_TRUE(log.contains(c.logged)) << (log.lines.empty() ? "nothing logged" : log.lines.front().text);
         EXPECT_TRUE(log.contains("1 x 1 box"));
         EXPECT_TRUE(collider->overlapPoint({0.45f, -0.45f})) << "the fallback box is there";
         EXPECT_FALSE(collider->overlapPoint({0.55f, 0}));

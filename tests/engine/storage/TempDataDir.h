@@ -46,7 +46,8 @@ struct TempDataDir {
     }
 };
 
-// Collects log lines at or above `level` while it lives.
+// Collects log lines at or above `level` while it lives (the log's own
+// default, info, unless asked for more).
 struct LogCapture {
     struct Line {
         engine::Log::Level level;
@@ -56,7 +57,7 @@ struct LogCapture {
     engine::Log::Level previousMin;
     engine::Log::Sink previous;
 
-    explicit LogCapture(engine::Log::Level level = engine::Log::Level::Debug) : previousMin(engine::Log::minLevel()) {
+    explicit LogCapture(engine::Log::Level level = engine::Log::Level::Info) : previousMin(engine::Log::minLevel()) {
         engine::Log::setMinLevel(level);
         previous = engine::Log::setSink([this](engine::Log::Level l, std::string_view t) { lines.push_back({l, std::string(t)}); });
     }
@@ -67,6 +68,11 @@ struct LogCapture {
     bool contains(engine::Log::Level level, std::string_view part) const {
         for (const auto& l : lines)
             if (l.level == level && l.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    bool contains(std::string_view part) const {
+        for (const auto& l : lines)
+            if (l.text.find(part) != std::string::npos) return true;
         return false;
     }
 };
