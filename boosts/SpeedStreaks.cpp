@@ -18,14 +18,13 @@ void SpeedStreaks::setOn(bool on) { node().setActive(on); }
 bool SpeedStreaks::isOn() const { return node().activeSelf(); }
 
 void SpeedStreaks::respawn(std::size_t i, bool anywhere) {
-    speeds_[i] = between(minSpeed, maxSpeed);
+    speeds_[i] = random_.range(minSpeed, maxSpeed);
     if (engine::RectTransform* rect = rectOf(*node().child(i))) {
-        const float x = anywhere ? between(-halfWidth, halfWidth) : -halfWidth;
-        rect->setAnchoredPosition({x, between(-halfHeight, halfHeight)});
+        const float x = anywhere ? random_.range(-halfWidth, halfWidth) : -halfWidth;
+        rect->setAnchoredPosition({x, random_.range(-halfHeight, halfHeight)});
     }
 }
 
-float SpeedStreaks::between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
 
 void SpeedStreaks::update() {
     const float dt = engine::Runtime::get().time().deltaTime();

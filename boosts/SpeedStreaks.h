@@ -1,8 +1,8 @@
 #pragma once
-#include <random>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/time/Random.h"
 
 // Speed lines racing across the screen while every line is super
 // accelerated. Each child of the node is one streak; they run the way the
@@ -23,9 +23,8 @@ protected:
 
 private:
     void respawn(std::size_t i, bool anywhere);
-    float between(float lo, float hi);
 
     std::vector<float> speeds_;
     // Its own draws: a look must not shift the game's random sequence.
-    std::minstd_rand random_{20261224};
+    engine::Random random_{20261224};
 };

@@ -113,8 +113,11 @@ void GameUIMgr::showOfflineEarn(bool /*isGameStart*/) {
         Log::warn("GameUIMgr: no offline earnings panel; the absence is kept for later");
         return;
     }
-    const int beyondCap = std::max(0, game->offLineSecond - kOfflineCapSeconds);
-    openTip(TipType::offLineTip, nullptr, game->offLineBuffSecond - beyondCap);
+    // The cap bounds the absence; the standing doubled price then doubles
+    // no more of it than it covered.
+    const int paidAbsence = std::min(game->offLineSecond, kOfflineCapSeconds);
+    const int doubled = std::clamp(game->offLineBuffSecond - game->offLineSecond, 0, paidAbsence);
+    openTip(TipType::offLineTip, nullptr, paidAbsence + doubled);
     game->clearOffLineSecond();
 }
 

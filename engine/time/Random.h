@@ -16,7 +16,6 @@ public:
     int rangeInt(int minInclusive, int maxExclusive);
     float range(float minInclusive, float maxInclusive);
     float value() { return range(0.0f, 1.0f); }
-    std::mt19937& engine() { return engine_; }
 
 private:
     std::uint32_t seed_ = 0;

@@ -23,7 +23,7 @@ protected:
     // The seconds a reward panel was opened with, read back from its base amount, or none.
     std::vector<int> offered(GoldRewardPanel* panel, const char* path) {
         if (!panel || !shown(path)) return {};
-        for (int ticks = 0; ticks <= 40000; ++ticks)
+        for (int ticks = 0; ticks <= 2 * GameUIMgr::kOfflineCapSeconds; ++ticks)
             if (game().getOffLineGold(ticks) == panel->goldNum) return {ticks};
         return {-1};
     }
@@ -47,6 +47,9 @@ TEST_F(GameUIMgrTest, OfflineEarningsAreCappedAt28400SecondsOfAbsence) {
     } cases[] = {
         {119, 119, {}},          {120, 120, {120}},         {30000, 30000, {28400}},
         {30000, 31000, {29400}}, {600, 1200, {1200}},       {28400, 28400, {28400}},
+        // Ten days away under the standing boost: the capped absence, doubled once.
+        {864000, 1728000, {56800}},
+        {864000, 1000000, {56800}}, {40000, 40500, {28900}},
     };
     boot();
     for (const Case& c : cases) {
