@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "driver/PlayerProfile.h"
 #include "engine/math/StrictNumber.h"
 
 namespace {
@@ -46,7 +47,7 @@ const char* CommandLine::usage() {
            "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant] [--eu yes|no]\n"
            "                 [--seconds S | --frames N] [--script FILE]\n"
            "                 [--dump-ui] [--dump-state]\n"
-           "                 [--autoplay [--hours H] [--report DIR] [--fast]]\n"
+           "                 [--autoplay [--player NAME|all] [--seeds N] [--hours H] [--days D] [--report DIR] [--fast]]\n"
            "  beltworks save show [FILE]           the save as JSON (default: the data directory's)\n"
            "  beltworks save check FILE            whether a save is valid, and why not\n"
            "  beltworks save edit FILE --set FIELD=VALUE... [--out FILE2]\n"
@@ -98,11 +99,20 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         }
         else if (!play && flag == "--report") c.report = value();
         else if (!play && flag == "--fast") c.fast = true;
+        else if (!play && flag == "--player") {
+            c.player = value();
+            if (*c.player != "all" && !driver::PlayerProfile::named(*c.player))
+                throw std::invalid_argument("--player takes all or one of " + driver::PlayerProfile::names() + ", not '" +
+                                            *c.player + "'");
+        }
+        else if (!play && flag == "--seeds") c.seeds = static_cast<int>(positiveNumber(flag, value()));
+        else if (!play && flag == "--days") c.days = positiveNumber(flag, value());
         else throw std::invalid_argument("unknown option '" + flag + "' for " + args[0]);
     }
     if (c.seconds && c.frames) throw std::invalid_argument("give --seconds or --frames, not both");
-    if ((c.hours || c.report || c.fast) && !c.autoplay)
-        throw std::invalid_argument("--hours, --report and --fast go with --autoplay");
+    if ((c.hours || c.report || c.fast || c.player || c.seeds || c.days) && !c.autoplay)
+        throw std::invalid_argument("--hours, --days, --report, --fast, --player and --seeds go with --autoplay");
+    if (c.seeds && c.seed) throw std::invalid_argument("give --seed or --seeds, not both");
     if (c.autoplay && (c.script || c.seconds || c.frames))
         throw std::invalid_argument("--autoplay plays by itself: no --script, --seconds or --frames");
     if (c.screenshot && !c.quitAfter) throw std::invalid_argument("--screenshot needs --quit-after SECONDS");

@@ -27,6 +27,9 @@ struct CommandLine {
     std::optional<double> hours;                   // autoplay: game hours to play (default 2)
     std::optional<std::filesystem::path> report;   // autoplay: directory for report.html and report.json
     bool fast = false;                             // autoplay: statistical floor, long frames
+    std::optional<std::string> player;             // autoplay: a player profile's name, or "all"
+    std::optional<int> seeds;                      // autoplay: seeds 1..N, each in a process of its own
+    std::optional<double> days;                    // autoplay: calendar days at most
     // save
     std::string saveAction;                        // show, check or edit
     std::optional<std::filesystem::path> saveFile; // empty for show: the data directory's save

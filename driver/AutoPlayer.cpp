@@ -5,325 +5,389 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/GameMgr.h"
 #include "driver/Driver.h"
-#include "driver/UpgradeRule.h"
-#include "engine/Runtime.h"
-#include "engine/device/Device.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "floor/BeltScroll.h"
-#include "floor/Engine.h"
-#include "floor/EngineUI.h"
-#include "floor/ScrollMove.h"
-#include "platform/AdsGateway.h"
-#include "screens/ControlAnimation.h"
-#include "save/EngineInfo.h"
 
 namespace driver {
 
 namespace {
 
-constexpr double kLookEvery = 0.5;    // a player glances at the screen twice a second
-constexpr double kLoading = 4;        // the loading screen before the play scene
-constexpr double kBoosterHold = 3;    // one charge of the booster gauge
-constexpr double kBoosterRest = 10;   // between charges the player swipes
-constexpr float kPanelAbove = 1.2f;   // the camera centres a line and its panel
-constexpr float kLongestScroll = 5;   // one vertical drag stays on screen
-constexpr int kMostTapsPerLook = 25;  // a burst of upgrades, then look again
-constexpr float kGuideReach = 400;
-constexpr double kReaction = 1;       // a new offer is read before it is taken (and the hand may come to it)
-constexpr const char* kSwipeMotion = "point";    // pixels from the hand to the control it points at
+constexpr double kLookEvery = 0.5;       // a glance at the screen when nothing was done
+constexpr double kLoading = 4;           // the loading screen before the play scene
+constexpr double kBoosterHold = 3;       // one charge of the booster gauge
+constexpr double kBoosterRest = 10;      // between charges the player swipes
+constexpr double kSwipe = 0.2;           // one stroke across a belt
+constexpr double kVideoPatience = 15;    // a video tried that long ago and the dialog still up: take it plain
+constexpr double kLookAroundEvery = 300; // the lower lines are looked over every five minutes
+constexpr double kStall = 600;           // this long with nothing affordable is a stall
+constexpr int kMostBuysPerLook = 25;     // a burst of upgrades, then look again
+constexpr float kGuideReach = 150;       // pixels from the hand's ring to what it points at
+constexpr float kLineSpacing = 360;      // pixels between two lines' panels, before it is measured
+constexpr float kFloorLow = 150, kFloorHigh = 1450, kFloorMiddle = 700; // where lines are comfortably seen
+constexpr float kLongestScroll = 700;    // one vertical drag stays on screen
+constexpr float kScrollX = 120;          // the floor's left margin: no buttons there
+// A lower line's upgrade is bought only if it costs this little next to the top line's cheapest.
+constexpr double kLowerLineShare = -1;   // log10: a tenth
+
+constexpr std::string_view kLevelUp = "GameUIMgr/topPanelUI/upBtn";
+constexpr std::string_view kVideoLevelUp = "GameUIMgr/topPanelUI/adsUpBtn";
+constexpr std::string_view kEvent = "GameUIMgr/eventUI/eventBtn";
+constexpr std::string_view kOfflinePanel = "GameUIMgr/uIOfflinePanel/";
+constexpr std::string_view kResetPanel = "GameUIMgr/uIResetPanel/";
+constexpr std::string_view kRebirthPanel = "GameUIMgr/uIRebirthPanel/";
+constexpr std::string_view kWaitOverlay = "GameUIMgr/LoadingADSPanel";
 
 // Dialog answers, best first: a video that multiplies the reward before the
 // plain collect, agreeing before closing.
 constexpr std::array<std::string_view, 12> kDialogAnswers = {
     "AdsButton",   "RebirthButton", "CollectButton", "collectBtn",   "agreeBtn",    "okBtn",
     "sureButton",  "nextTimeBtn",   "refuseBtn",     "CancelButton", "CloseButton", "closeBtn"};
-// What an attentive player leaves alone: settings, store and rating links, cheats.
+// What a player leaves alone: settings, store and rating links, cheats.
 constexpr std::array<std::string_view, 11> kNeverTapped = {
     "setBtn",    "CheatBtn",    "deleteBtn",   "quitBtn",     "moreBtn",       "manageBtn",
     "secretBtn", "languageBtn", "continueBtn", "dianzhanBtn", "commentSendBtn"};
 constexpr std::array<std::string_view, 4> kVideoButtons = {"AdsButton", "RebirthButton", "adsBtn", "adsUpBtn"};
+constexpr std::array<std::string_view, 3> kUpgradeAxes = {"earnUI", "productivityUI", "beltUI"};
 
 bool oneOf(std::string_view name, auto const& list) { return std::find(list.begin(), list.end(), name) != list.end(); }
 
-std::string panelPath(int line) { return "BeltScroll/engine" + std::to_string(line) + "/engineUI/"; }
+float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-std::string upgradePath(int line, BeltUpType type) {
-    static constexpr const char* kAxis[] = {"earnUI", "productivityUI", "beltUI"};
-    return panelPath(line) + "upBtnTr/" + kAxis[static_cast<int>(type)] + "/upBtn";
-}
+std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
-bool videoReady() { return AdsGateway::get().HasVideoADS(); }
-
-float cameraY() {
-    const engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->node().position().y : 0;
-}
-
-void collect(engine::Node& n, std::vector<engine::Node*>& out) {
-    if (!n.activeInHierarchy()) return;
-    if (auto* b = n.getComponent<engine::Button>(); b && b->interactable()) out.push_back(&n);
-    for (std::size_t i = 0; i < n.childCount(); ++i) collect(*n.child(i), out);
-}
-
-engine::Node* findNamed(engine::Node& n, std::string_view name) {
-    if (!n.activeInHierarchy()) return nullptr;
-    if (n.name() == name) return &n;
-    for (std::size_t i = 0; i < n.childCount(); ++i)
-        if (engine::Node* found = findNamed(*n.child(i), name)) return found;
-    return nullptr;
+bool isPurchase(const Widget& w) {
+    return w.name() == "upBtn" || w.name() == "moneyBtn"; // line upgrades, the unlock, the level-up
 }
 
 } // namespace
 
-AutoPlayer::AutoPlayer(Driver& driver, Options options) : driver_(driver), options_(std::move(options)) {
+AutoPlayer::AutoPlayer(Driver& driver, Options options)
+    : driver_(driver), options_(std::move(options)),
+      profile_(options_.profile ? *options_.profile : *PlayerProfile::named("attentive")), random_(options_.seed),
+      log_(options_.log ? *options_.log : scratch_) {
     driver_.setFrameHook([this] { onFrame(); });
-    if (!options_.fast) return;
-    BeltScroll::statisticalOnly = true;
-    driver_.setFrameSeconds(kFastFrame);
+    if (!profile_.sessionHours.empty()) startOfDay_ = -profile_.sessionHours.front() * 3600;
 }
 
-AutoPlayer::~AutoPlayer() {
-    driver_.setFrameHook(nullptr);
-    BeltScroll::statisticalOnly = false;
-    driver_.setFrameSeconds(engine::Runtime::kHeadlessFrame);
-}
+AutoPlayer::~AutoPlayer() { driver_.setFrameHook(nullptr); }
 
 void AutoPlayer::play() {
     wait(kLoading);
     const double end = options_.hours * 3600;
+    sessionLength_ = profile_.sessionMinutes * 60;
+    log_.tally().sessions = 1;
     while (played_ < end && !driver_.quit()) {
-        if (options_.away > 0 && sinceOpened_ >= options_.playBeforeAway) {
-            if (const GameMgr* game = GameMgr::getInst()) log_.cutShort(game->level); // the time away pays into it
-            driver_.restartAfter(options_.away);
-            away_ += options_.away;
-            log_.noteAway(options_.away);
-            sinceOpened_ = 0;
-            haveGold_ = false;
-            wait(kLoading);
+        if (options_.days > 0 && calendar() >= options_.days * 86400) break;
+        if (options_.finished && options_.finished()) break;
+        if (played_ - sessionStart_ >= sessionLength_) {
+            endSession();
             continue;
         }
-        if (GameMgr::getInst() && BeltScroll::getInst()) look();
-        else wait(kLookEvery); // still loading
+        const double before = played_;
+        decide();
+        if (played_ == before) wait(kLookEvery); // nothing took time: look again a moment later
     }
 }
 
-void AutoPlayer::look() {
-    if (answerDialog() || followGuide()) return;
-    if (tapIfShown("GameUIMgr/topPanelUI/upBtn") || tapIfShown("GameUIMgr/eventUI/eventBtn")) return;
-    if (videoReady() && shownButton("GameUIMgr/topPanelUI/adsUpBtn")) {
-        log_.cutShort(GameMgr::getInst()->level);
-        driver_.tap("GameUIMgr/topPanelUI/adsUpBtn");
+// The game is closed and opened again when the player's day brings them back.
+void AutoPlayer::endSession() {
+    if (eventShown_ && !eventTaken_) ++log_.tally().eventsMissed;
+    eventShown_ = eventTaken_ = false;
+    const double away = nextSessionIn();
+    if (const auto level = look().level()) log_.cutShort(*level); // the time away pays into it
+    driver_.restartAfter(away);
+    away_ += away;
+    log_.noteAway(away);
+    ++log_.tally().sessions;
+    sessionStart_ = played_;
+    const double jitter = profile_.sessionHours.empty() ? 0 : 0.2;
+    sessionLength_ = profile_.sessionMinutes * 60 * random_.range(float(1 - jitter), float(1 + jitter));
+    wait(kLoading);
+}
+
+double AutoPlayer::nextSessionIn() {
+    if (profile_.sessionHours.empty()) return profile_.awayMinutes * 60;
+    const double now = calendar() - startOfDay_;
+    const double day = std::floor(now / 86400);
+    const double jitter = profile_.jitterMinutes * 60 * random_.range(-1.0f, 1.0f);
+    for (int d = 0; d < 2; ++d)
+        for (double hour : profile_.sessionHours)
+            if (const double start = (day + d) * 86400 + hour * 3600 + jitter; start > now + 600) return start - now;
+    return 86400;
+}
+
+ScreenView AutoPlayer::look() const { return ScreenView(driver_.widgets(), options_.suffixes ? *options_.suffixes : noSuffixes_); }
+
+void AutoPlayer::decide() {
+    const ScreenView v = look();
+    learnLines(v);
+    noteAffordable(v);
+    if (answerDialog(v) || followGuide(v) || levelUp(v) || takeEvent(v) || unlockLine(v) || resetLine(v) || buyUpgrade(v))
         return;
-    }
-    if (takeUnlockOffer()) return;
-    if (videoReady() && (tapIfShown(panelPath(topLine()) + "upBtnTr/adsUpBtn") || resetALine())) return;
-    if (buyUpgrade()) return;
-    chargeOrSwipe();
+    if (profile_.looksAround && played_ - lastLookAround_ >= kLookAroundEvery) return lookAround();
+    keepBusy(v);
 }
 
-// The line on offer sits right above the top unlocked one.
-bool AutoPlayer::takeUnlockOffer() {
-    const int offered = topLine() + 1;
-    const EngineInfo* next = GameMgr::getInst()->getEngineInfo(offered);
-    if (!next || next->state != EngineInfo::kLocked) return false;
-    const std::string unlock = panelPath(offered) + "canLock/";
-    if (!shownButton(unlock + "moneyBtn") && !lineInView(offered)) scrollTo(lineY(offered));
-    if (shownButton(unlock + "moneyBtn")) {
-        if (offerSeenLine_ != offered) offerSeenLine_ = offered, offerSeenAt_ = played_;
-        if (played_ - offerSeenAt_ >= kReaction && tapIfShown(unlock + "moneyBtn")) return true;
-    }
-    return videoReady() && tapIfShown(unlock + "adsBtn");
-}
-
-bool AutoPlayer::answerDialog() {
-    // Names first: looking whether a button is on screen and uncovered costs far more.
-    std::vector<engine::Node*> buttons;
-    for (engine::Node* b : enabledButtons())
-        if (oneOf(b->name(), kDialogAnswers)) buttons.push_back(b);
-    for (std::string_view answer : kDialogAnswers) {
-        if (oneOf(answer, kVideoButtons) && !videoReady()) continue;
-        for (engine::Node* b : buttons)
-            if (b->name() == answer && shownButton(b->path())) {
-                driver_.tap(b->path());
-                return true;
+// The highest unlocked line seen so far, and the level the next one needs ("LV 7" on its lock).
+void AutoPlayer::learnLines(const ScreenView& v) {
+    for (int line : v.linesInView()) {
+        if (line > topLine_ && v.shown(linePanel(line) + "upBtnTr")) topLine_ = line;
+        if (line == topLine_ + 1)
+            if (const auto lock = v.text(linePanel(line) + "lock/Text")) {
+                const auto digits = lock->find_first_of("0123456789");
+                if (digits != std::string::npos) nextLineLevel_ = std::atoi(lock->c_str() + digits);
             }
     }
-    return false;
 }
 
-// The hand hangs under a line to ask for a swipe, or points at a control.
-bool AutoPlayer::followGuide() {
-    engine::Node* hand = nullptr;
-    for (engine::Scene* scene : {&driver_.runtime().scenes().activeScene(), &driver_.runtime().scenes().persistentScene()})
-        for (engine::Node* root : scene->rootNodes())
-            if (!hand) hand = findNamed(*root, "guideClone");
-    if (!hand || !hand->parent()) return false;
-    // The hand's stroking motion asks for a swipe of the line it hangs under.
-    const auto* motion = hand->getComponent<ControlAnimation>();
-    const engine::Node* on = hand->parent();
-    if (motion && motion->aniName == kSwipeMotion && on->name().starts_with("engine")) {
-        swipe(std::stoi(on->name().substr(6)));
+void AutoPlayer::noteAffordable(const ScreenView& v) {
+    bool any = false;
+    for (const Widget& w : v.widgets())
+        if (w.visible && w.interactable.value_or(false) && isPurchase(w)) any = true;
+    const double since = played_ - lastAffordable_;
+    if (any || since >= kStall) {
+        if (since >= kStall) ++log_.tally().stalls;
+        log_.tally().longestStall = std::max(log_.tally().longestStall, since);
+        lastAffordable_ = played_;
+    }
+}
+
+bool AutoPlayer::watchesThis(const std::string& offer) {
+    if (profile_.videoChance <= 0) return false;
+    if (profile_.videoChance >= 1) return true;
+    auto [it, fresh] = videoDecisions_.try_emplace(offer, false);
+    if (fresh) it->second = random_.value() < profile_.videoChance;
+    return it->second;
+}
+
+bool AutoPlayer::answerDialog(const ScreenView& v) {
+    if (v.shown(kWaitOverlay)) {
+        wait(kLookEvery); // waiting for the video to come
         return true;
     }
-    const engine::Node* ring = findNamed(*hand, "ring");
-    const engine::Vec2 at = engine::EventSystem::screenCenterOf(ring ? *ring : *hand);
-    engine::Node* nearest = nullptr;
+    for (std::string_view answer : kDialogAnswers)
+        for (const Widget* b : v.buttonsNamed(answer)) {
+            if (!b->path.starts_with("GameUIMgr/")) continue;
+            const bool video = oneOf(answer, kVideoButtons);
+            if (video) {
+                const auto tried = videoTried_.find(b->path);
+                if (tried != videoTried_.end() && played_ - tried->second < kVideoPatience) continue;
+                if (!watchesThis(parentOf(b->path) + "@" + std::to_string(log_.tally().sessions))) continue;
+            }
+            const std::string path = b->path;
+            std::optional<double> paid;
+            if (path.starts_with(kOfflinePanel)) paid = v.amount(path + "/BG/MoneyText");
+            if (!tapAfterReaction(path)) return true;
+            if (video) videoTried_[path] = played_, ++log_.tally().videos;
+            if (path.starts_with(kResetPanel) && video) ++log_.tally().resets;
+            if (path.starts_with(kRebirthPanel) && answer == "RebirthButton") ++log_.tally().rebirths;
+            if (paid) {
+                ++log_.tally().offlineCollections;
+                log_.tally().offlineGold += std::pow(10.0, *paid);
+            }
+            return true;
+        }
+    return false;
+}
+
+// The hand points at a control, or hangs under a line to ask for a swipe.
+bool AutoPlayer::followGuide(const ScreenView& v) {
+    const Widget* hand = nullptr;
+    for (const Widget& w : v.widgets())
+        if (w.visible && w.name() == "hand" && w.path.find("guideClone/") != std::string::npos) hand = &w;
+    if (!hand) return false;
+    const std::string clone = parentOf(hand->path);
+    const Widget* ring = v.shown(clone + "/ring");
+    const engine::Vec2 at = (ring ? ring : hand)->rect.center();
+    const Widget* nearest = nullptr;
     float best = kGuideReach;
-    for (engine::Node* b : shownButtons()) {
-        const engine::Vec2 c = engine::EventSystem::screenCenterOf(*b);
-        const float d = std::hypot(c.x - at.x, c.y - at.y);
-        if (d < best) best = d, nearest = b;
+    for (const Widget& w : v.widgets()) {
+        if (!w.visible || !w.interactable.value_or(false) || w.type != "Button" || oneOf(w.name(), kNeverTapped)) continue;
+        if (const float d = distance(w.rect.center(), at); d < best) best = d, nearest = &w;
     }
-    if (nearest) driver_.tap(nearest->path());
-    else swipe(topLine()); // what the hand points at is not affordable yet: earn on
+    if (nearest) return tapAfterReaction(nearest->path), true;
+    const auto line = lineOf(clone);
+    const auto panel = panelRect(v, line && clone.ends_with(std::to_string(*line) + "/guideClone") ? *line : topLine_);
+    if (panel) swipe(Widget{.rect = *panel});
+    else wait(kLookEvery);
     return true;
 }
 
-bool AutoPlayer::tapIfShown(const std::string& path) {
-    if (!shownButton(path)) return false;
-    driver_.tap(path);
-    return true;
-}
-
-// A fully upgraded line offers its reset (a lasting profit bonus, for a video).
-bool AutoPlayer::resetALine() {
-    for (const auto& [id, info] : *GameMgr::getInst()->engineDic) {
-        if (!info || !info->isUnlocked()) continue;
-        const std::string path = panelPath(id) + "upBtnTr/resetButton";
-        if (!enabledButton(path)) continue; // lines not ready are not scrolled to
-        if (!shownButton(path)) scrollTo(lineY(id));
-        if (tapIfShown(path)) return true;
+bool AutoPlayer::levelUp(const ScreenView& v) {
+    if (v.button(kLevelUp)) return tapAfterReaction(std::string(kLevelUp)), true;
+    if (v.button(kVideoLevelUp) && watchesThis(std::string(kVideoLevelUp) + std::to_string(v.level().value_or(0)))) {
+        if (const auto level = v.level()) log_.cutShort(*level);
+        if (tapAfterReaction(std::string(kVideoLevelUp))) ++log_.tally().videos;
+        return true;
     }
     return false;
 }
 
-bool AutoPlayer::buyUpgrade() {
-    int taps = 0;
-    for (; taps < kMostTapsPerLook; ++taps) {
-        GameMgr* game = GameMgr::getInst();
-        const auto choice = game ? UpgradeRule::best(*game) : std::nullopt;
-        if (!choice || !game->canBuy(choice->cost)) break;
-        const std::string path = upgradePath(choice->line, choice->type);
-        if (!shownButton(path)) scrollTo(lineY(choice->line));
-        if (!tapIfShown(path)) break;
-    }
-    return taps > 0;
+bool AutoPlayer::takeEvent(const ScreenView& v) {
+    const bool shown = v.button(kEvent) != nullptr;
+    if (shown && !eventShown_) ++log_.tally().eventsSeen, eventTaken_ = false;
+    if (!shown && eventShown_ && !eventTaken_) ++log_.tally().eventsMissed;
+    eventShown_ = shown;
+    if (!shown || !profile_.takesEvents) return false;
+    if (tapAfterReaction(std::string(kEvent))) eventTaken_ = true, ++log_.tally().eventsTaken;
+    return true;
 }
 
-// The top line earns most: keep its booster charged, else swipe the belts
-// (a swipe speeds every shown line and adds an item to each on release).
-void AutoPlayer::chargeOrSwipe() {
-    const int top = topLine();
-    if (!lineInView(top)) scrollTo(lineY(top));
-    const std::string booster = panelPath(top) + "Booster/BoosterButton";
-    const Engine* line = BeltScroll::getInst()->GetEngine(top);
-    const EngineUI* panel = line ? line->panel() : nullptr;
-    if (panel && shownButton(booster) && played_ - lastCharge_ >= kBoosterRest) {
-        const bool unlocked = line->info && line->info->isUnlockBoosterButton;
-        if (unlocked && !panel->isLossEnergyByFull) {
-            driver_.press(booster);
+// The line above the top one shows its offer once the level it names is reached.
+bool AutoPlayer::unlockLine(const ScreenView& v) {
+    const int offered = topLine_ + 1;
+    const std::string unlock = linePanel(offered) + "canLock/";
+    const int level = v.level().value_or(0);
+    if (!v.shown(unlock + "moneyBtn") && !v.shown(unlock + "adsBtn")) {
+        // The level it names is reached: the offer is up there, out of view.
+        if (nextLineLevel_ == 0 || level < nextLineLevel_ || panelRect(v, offered)) return false;
+        return scrollToLine(offered);
+    }
+    if (v.button(unlock + "moneyBtn")) return tapAfterReaction(unlock + "moneyBtn"), true;
+    if (v.button(unlock + "adsBtn") && watchesThis(unlock + std::to_string(level))) {
+        if (tapAfterReaction(unlock + "adsBtn")) ++log_.tally().videos;
+        return true;
+    }
+    return false;
+}
+
+// A full line's reset doubles its sales for good and adds to every line;
+// its levels are lost, so the player takes it where it is shown, and the
+// rebirth the same once the line has been reset three times.
+bool AutoPlayer::resetLine(const ScreenView& v) {
+    if (!profile_.resets || !profile_.watchesVideos()) return false;
+    for (int line : v.linesInView())
+        for (const char* button : {"upBtnTr/rebirthButton", "upBtnTr/resetButton"}) {
+            const std::string path = linePanel(line) + button;
+            if (v.button(path) && watchesThis(path + std::to_string(log_.tally().resets))) return tapAfterReaction(path), true;
+        }
+    return false;
+}
+
+// The top line earns most: its cheapest upgrade first; a lower line's only
+// when it costs a tenth of that or less.
+bool AutoPlayer::buyUpgrade(const ScreenView& v) {
+    int bought = 0;
+    for (; bought < kMostBuysPerLook; ++bought) {
+        const ScreenView now = bought == 0 ? v : look();
+        std::optional<double> topCheapest;
+        const Widget* choice = nullptr;
+        double choicePrice = 0;
+        for (int line : now.linesInView()) {
+            for (std::string_view axis : kUpgradeAxes) {
+                const std::string path = linePanel(line) + "upBtnTr/" + std::string(axis) + "/upBtn";
+                const auto price = now.amount(path + "/priceTxt");
+                if (!price) continue;
+                if (line == topLine_) topCheapest = std::min(topCheapest.value_or(*price), *price);
+                const Widget* b = now.button(path);
+                if (!b) continue;
+                const bool better = !choice || (line > lineOf(choice->path).value_or(0)) ||
+                                    (line == lineOf(choice->path).value_or(0) && *price < choicePrice);
+                if (better) choice = b, choicePrice = *price;
+            }
+        }
+        if (!choice) break;
+        const int line = lineOf(choice->path).value_or(0);
+        if (line != topLine_ && topCheapest && choicePrice > *topCheapest + kLowerLineShare) break;
+        if (!tapAfterReaction(choice->path)) break;
+    }
+    if (bought == 0 && v.linesInView().empty()) return false;
+    if (bought == 0 && std::find(v.linesInView().begin(), v.linesInView().end(), topLine_) == v.linesInView().end()) {
+        return scrollToLine(topLine_);
+    }
+    return bought > 0;
+}
+
+// Nothing to tap: charge the top line's booster when its gauge is empty,
+// else swipe its belt (a swipe speeds every shown line).
+void AutoPlayer::keepBusy(const ScreenView& v) {
+    const auto panel = panelRect(v, topLine_);
+    if (!panel || v.dialogOpen()) return wait(kLookEvery);
+    if (profile_.chargesBooster && played_ - lastCharge_ >= kBoosterRest) {
+        const std::string booster = linePanel(topLine_) + "Booster/BoosterButton";
+        const Widget* gauge = v.shown(linePanel(topLine_) + "Booster/Energy/Image");
+        const Widget* button = v.button(booster);
+        const bool locked = v.shown(booster + "/videoMark") != nullptr;
+        if (button && gauge && !locked && gauge->fill.value_or(1) < 0.05f) {
+            driver_.pressAt(button->rect.center());
             wait(kBoosterHold);
-            driver_.release(booster);
-            lastCharge_ = played_;
-            return;
-        }
-        if (!unlocked && videoReady()) { // the booster opens with a video
-            driver_.tap(booster);
+            driver_.releaseAt(button->rect.center());
             lastCharge_ = played_;
             return;
         }
     }
-    swipe(top);
+    if (profile_.swipesPerSecond <= 0) return wait(kLookEvery);
+    const double gap = 1 / profile_.swipesPerSecond - kSwipe;
+    if (played_ - lastSwipe_ < gap) wait(gap - (played_ - lastSwipe_));
+    swipe(Widget{.rect = *panel});
 }
 
-void AutoPlayer::swipe(int line) {
-    if (!lineInView(line)) scrollTo(lineY(line));
-    const float y = lineY(line);
-    driver_.drag({-1, y}, {3, y}, 0.2);
+// Down the floor to line 1 and back, a screen at a time, doing what each view offers.
+void AutoPlayer::lookAround() {
+    lastLookAround_ = played_;
+    for (int line = topLine_ - 3; line >= 1; line -= 3) {
+        if (!scrollToLine(line)) break;
+        const ScreenView v = look();
+        if (!resetLine(v)) buyUpgrade(v);
+    }
+    scrollToLine(topLine_);
 }
 
-void AutoPlayer::scrollTo(float y) {
-    const ScrollMove* scroll = BeltScroll::getInst()->scrollMove;
-    const float target = scroll ? std::clamp(y + kPanelAbove, scroll->dragMinY, scroll->dragMaxY) : y;
+bool AutoPlayer::tapAfterReaction(const std::string& path) {
+    wait(random_.range(float(profile_.reactionLow), float(profile_.reactionHigh)));
+    const ScreenView v = look();
+    const Widget* w = v.button(path);
+    if (!w) return false;
+    tapNow(*w);
+    return true;
+}
+
+void AutoPlayer::tapNow(const Widget& w) { driver_.tapAt(w.rect.center()); }
+
+// Across the belt, which runs just above the line's panel.
+void AutoPlayer::swipe(const Widget& panel) {
+    const engine::Rect& r = panel.rect;
+    const float y = r.y + r.height * (0.5f + 0.6875f);
+    driver_.dragOnScreen({r.x + r.width * 0.22f, y}, {r.x + r.width * 0.96f, y}, kSwipe);
+    lastSwipe_ = played_;
+}
+
+// A line's panel rectangle when it is on screen.
+std::optional<engine::Rect> AutoPlayer::panelRect(const ScreenView& v, int line) const {
+    const Widget* w = v.shown(linePanel(line).substr(0, linePanel(line).size() - 1));
+    if (!w || w->rect.y < kFloorLow - 100 || w->rect.y > kFloorHigh) return std::nullopt;
+    return w->rect;
+}
+
+// Drags the floor until the line's panel sits in the comfortable middle,
+// guessing its place from the lines in view (they are stacked evenly).
+bool AutoPlayer::scrollToLine(int line) {
     for (int tries = 0; tries < 12; ++tries) {
-        const float c = cameraY();
-        const float step = std::clamp(target - c, -kLongestScroll, kLongestScroll);
-        if (std::fabs(target - c) < 0.5f) return;
-        // The floor moves with the finger: dragging down brings the camera up.
-        driver_.drag({0.5f, c + step / 2}, {0.5f, c - step / 2}, 0.5);
+        const ScreenView v = look();
+        if (v.dialogOpen()) return false;
+        std::optional<float> y;
+        float spacing = kLineSpacing;
+        const auto lines = v.linesInView();
+        std::vector<std::pair<int, float>> seen;
+        for (int l : lines)
+            if (const Widget* w = v.shown(linePanel(l).substr(0, linePanel(l).size() - 1))) seen.push_back({l, w->rect.y});
+        if (seen.size() >= 2) spacing = (seen.back().second - seen.front().second) / float(seen.back().first - seen.front().first);
+        for (auto [l, ly] : seen)
+            if (l == line) y = ly;
+        if (!y && !seen.empty()) y = seen.front().second + float(line - seen.front().first) * spacing;
+        if (!y) return false;
+        if (*y >= kFloorLow && *y <= kFloorHigh && std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
+        const float shift = std::clamp(*y - kFloorMiddle, -kLongestScroll, kLongestScroll);
+        driver_.dragOnScreen({kScrollX, kFloorMiddle + shift / 2}, {kScrollX, kFloorMiddle - shift / 2}, 0.5);
         wait(0.5);
     }
-}
-
-bool AutoPlayer::lineInView(int line) const { return std::fabs(lineY(line) + kPanelAbove - cameraY()) < 3.5f; }
-
-float AutoPlayer::lineY(int line) const {
-    const Engine* e = BeltScroll::getInst()->GetEngine(line);
-    return e ? e->node().position().y : 0;
-}
-
-int AutoPlayer::topLine() const { return GameMgr::getInst()->maxUnlockEngineID; }
-
-// A control that would take a tap if the player could reach it: active and enabled.
-engine::Node* AutoPlayer::enabledButton(const std::string& path) const {
-    engine::Node* n = driver_.runtime().scenes().find(path);
-    if (!n || !n->activeInHierarchy()) return nullptr;
-    const auto* b = n->getComponent<engine::Button>();
-    return b && b->interactable() ? n : nullptr;
-}
-
-// A control the player can use: enabled, on screen and not covered.
-engine::Node* AutoPlayer::shownButton(const std::string& path) const {
-    engine::Node* n = enabledButton(path);
-    if (!n) return nullptr;
-    const engine::Vec2 c = engine::EventSystem::screenCenterOf(*n);
-    const auto& device = driver_.runtime().device();
-    if (c.x < 0 || c.y < 0 || c.x > float(device.screenWidth()) || c.y > float(device.screenHeight())) return nullptr;
-    for (engine::Node* hit = driver_.runtime().eventSystem().raycast(c); hit; hit = hit->parent())
-        if (hit == n) return n;
-    return nullptr;
-}
-
-std::vector<engine::Node*> AutoPlayer::enabledButtons() const {
-    std::vector<engine::Node*> all;
-    for (engine::Scene* scene : {&driver_.runtime().scenes().activeScene(), &driver_.runtime().scenes().persistentScene()})
-        for (engine::Node* root : scene->rootNodes()) collect(*root, all);
-    return all;
-}
-
-std::vector<engine::Node*> AutoPlayer::shownButtons() const {
-    std::vector<engine::Node*> shown;
-    for (engine::Node* n : enabledButtons())
-        if (!oneOf(n->name(), kNeverTapped) && shownButton(n->path())) shown.push_back(n);
-    return shown;
+    return false;
 }
 
 void AutoPlayer::wait(double seconds) { driver_.seconds(seconds); }
 
 void AutoPlayer::onFrame() {
     played_ += driver_.frameSeconds();
-    sinceOpened_ += driver_.frameSeconds();
-    const GameMgr* game = GameMgr::getInst();
-    if (!game) return;
-    // Earned is what the balance gained; spending only ever lowers it.
-    if (haveGold_ && lastGold_ < game->gold) earnedThisMinute_ = earnedThisMinute_ + (game->gold - lastGold_);
-    lastGold_ = game->gold;
-    haveGold_ = true;
-    const double calendar = played_ + away_;
-    if (const BeltScroll* floor = BeltScroll::getInst()) log_.setLinesInGame(floor->engineCount);
-    log_.levelReached(game->level, played_, calendar);
-    log_.lineOpened(game->maxUnlockEngineID, played_, calendar);
-    if (played_ + 1e-9 < nextSample_) return;
-    nextSample_ += 60;
-    log_.addSample({played_, calendar, game->level, game->getUnlockEngineNum(), game->gold.ToString(),
-                    std::stod(earnedThisMinute_.ToString())});
-    earnedThisMinute_ = BigInteger(0);
-    if (options_.progress) options_.progress(log_);
+    if (options_.everyFrame) options_.everyFrame(played_, calendar());
 }
 
 } // namespace driver

@@ -1,40 +1,42 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/BigInteger.h"
+#include "driver/PlayerProfile.h"
+#include "driver/ScreenView.h"
+#include "engine/time/Random.h"
 #include "report/ProgressLog.h"
 
-namespace engine {
-class Node;
-}
 namespace driver {
 
 class Driver;
 
-// An attentive player: looks at the screen twice a second and does what a
-// keen player would with it, through the driver's taps, holds and swipes
-// only. In order: answers dialogs (watching the video where one doubles the
-// reward), does what the tutorial hand points at, levels up, takes random
-// events, unlocks the line on offer, takes video upgrades and line resets,
-// buys the best upgrade (UpgradeRule), and
-// otherwise keeps the top line's booster charged or swipes the belts. Every
-// `playBeforeAway` seconds it closes the game and opens it `away` seconds
-// later, to collect what was earned meanwhile. A fast player plays on the
-// statistical floor (no items on the belts) in frames of `kFastFrame`.
+// A player who knows only the screen: every decision is taken from the
+// widget dump (what is drawn where, what it reads, what is greyed out) and
+// acted on with the finger at the drawn positions, after a reaction time.
+// The profile says how quick the player is, what they take (videos, events,
+// resets) and when they play. In order, at each look: answer a dialog,
+// follow the tutorial hand, level up, take a random event, unlock the line
+// on offer, reset a full line, buy an upgrade; otherwise keep the top line
+// busy (booster, swipes) or just wait. Between sessions the game is closed
+// and opened again later on the device clock.
 class AutoPlayer {
 public:
-    // Long enough to run weeks in minutes. A swipe or a tap still takes whole
-    // frames, and longer ones made a slower player than the physical one.
-    static constexpr double kFastFrame = 1.0 / 30;
-
     struct Options {
-        double hours = 2;              // of play; time away comes on top
-        double playBeforeAway = 20 * 60;
-        double away = 2 * 60 * 60;
-        bool fast = false;
-        std::function<void(const ProgressLog&)> progress; // called every played minute
+        const PlayerProfile* profile = nullptr; // attentive when none
+        double hours = 2;                       // of play; time away comes on top
+        double days = 0;                        // ends the run on the calendar as well (0: no limit)
+        unsigned seed = 1;                      // the player's own choices: reaction times, videos
+        // The game's unit suffixes, as a player learns them ("K", "M", ...);
+        // filled in once the game has shown its first screen.
+        const std::vector<std::string>* suffixes = nullptr;
+        ProgressLog* log = nullptr;             // where the player's own counts go
+        // After every frame, with the played and calendar seconds so far.
+        std::function<void(double played, double calendar)> everyFrame;
+        std::function<bool()> finished;         // asked between looks: the run has seen enough
     };
 
     AutoPlayer(Driver& driver, Options options);
@@ -43,40 +45,53 @@ public:
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
     void play();
-    const ProgressLog& log() const { return log_; }
+    double played() const { return played_; }
+    double calendar() const { return played_ + away_; }
 
 private:
-    void look(); // one look at the screen and the first thing worth doing
-    bool answerDialog();
-    bool followGuide();
-    bool takeUnlockOffer();
-    bool tapIfShown(const std::string& path);
-    bool resetALine();
-    bool buyUpgrade();
-    void chargeOrSwipe();
 
-    void swipe(int line);
-    void scrollTo(float lineY);
-    bool lineInView(int line) const;
-    float lineY(int line) const;
-    int topLine() const;
-    engine::Node* enabledButton(const std::string& path) const;
-    engine::Node* shownButton(const std::string& path) const;
-    std::vector<engine::Node*> enabledButtons() const;
-    std::vector<engine::Node*> shownButtons() const;
+    ScreenView look() const;
+    void decide();
+    bool answerDialog(const ScreenView& v);
+    bool followGuide(const ScreenView& v);
+    bool levelUp(const ScreenView& v);
+    bool takeEvent(const ScreenView& v);
+    bool unlockLine(const ScreenView& v);
+    bool resetLine(const ScreenView& v);
+    bool buyUpgrade(const ScreenView& v);
+    void keepBusy(const ScreenView& v);
+    void lookAround();
+    void noteAffordable(const ScreenView& v);
+
+    // Waits a reaction time, looks again and taps the button if it is still there.
+    bool tapAfterReaction(const std::string& path);
+    void tapNow(const Widget& w);
+    void swipe(const Widget& panel);
+    bool scrollToLine(int line);
+    std::optional<engine::Rect> panelRect(const ScreenView& v, int line) const;
+    bool watchesThis(const std::string& offer);
+    void learnLines(const ScreenView& v);
+    void endSession();
+    double nextSessionIn();
 
     void onFrame();
     void wait(double seconds);
 
     Driver& driver_;
     Options options_;
-    ProgressLog log_;
-    double played_ = 0, away_ = 0, sinceOpened_ = 0, nextSample_ = 60;
-    BigInteger lastGold_, earnedThisMinute_;
-    bool haveGold_ = false;
-    double lastCharge_ = -1e9;
-    int offerSeenLine_ = 0; // the unlock offer first seen, and when
-    double offerSeenAt_ = 0;
+    const PlayerProfile& profile_;
+    engine::Random random_;
+    ProgressLog scratch_; // when no log was given
+    const std::vector<std::string> noSuffixes_;
+    ProgressLog& log_;
+    double played_ = 0, away_ = 0, sessionStart_ = 0, sessionLength_ = 0;
+    double startOfDay_ = 0;     // calendar seconds at the first session's day start
+    double lastSwipe_ = -1e9, lastCharge_ = -1e9, lastLookAround_ = 0, lastAffordable_ = 0;
+    double longestStall_ = 0;
+    int topLine_ = 1, nextLineLevel_ = 0;
+    std::map<std::string, bool> videoDecisions_;   // per offer seen: watch it or not
+    std::map<std::string, double> videoTried_;     // a video button tapped, and when
+    bool eventShown_ = false, eventTaken_ = false;
 };
 
 } // namespace driver

@@ -108,29 +108,36 @@ engine::Vec2 Driver::widgetCentre(std::string_view path) {
     return centre;
 }
 
-void Driver::press(std::string_view path) {
-    runtime_->input().pointerDown(widgetCentre(path));
+std::vector<Widget> Driver::widgets() { return dumpWidgets(*runtime_); }
+
+void Driver::press(std::string_view path) { pressAt(widgetCentre(path)); }
+
+void Driver::release(std::string_view path) { releaseAt(widgetCentre(path)); }
+
+void Driver::tap(std::string_view path) { tapAt(widgetCentre(path)); }
+
+void Driver::pressAt(engine::Vec2 screen) {
+    runtime_->input().pointerDown(screen);
     frames(1);
 }
 
-void Driver::release(std::string_view path) {
-    runtime_->input().pointerUp(widgetCentre(path));
+void Driver::releaseAt(engine::Vec2 screen) {
+    runtime_->input().pointerUp(screen);
     frames(1);
 }
 
-void Driver::tap(std::string_view path) {
-    const engine::Vec2 centre = widgetCentre(path);
-    runtime_->input().pointerDown(centre);
-    frames(1);
-    runtime_->input().pointerUp(centre);
-    frames(1);
+void Driver::tapAt(engine::Vec2 screen) {
+    pressAt(screen);
+    releaseAt(screen);
 }
 
 void Driver::drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, double seconds) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) throw std::runtime_error("drag needs a main camera");
-    const engine::Vec2 from = camera->worldToScreenPoint(fromWorld);
-    const engine::Vec2 to = camera->worldToScreenPoint(toWorld);
+    dragOnScreen(camera->worldToScreenPoint(fromWorld), camera->worldToScreenPoint(toWorld), seconds);
+}
+
+void Driver::dragOnScreen(engine::Vec2 from, engine::Vec2 to, double seconds) {
     const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameSeconds_)));
     auto& input = runtime_->input();
     input.pointerDown(from);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/UiDump.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeOptions.h"
 #include "engine/math/Vec2.h"
@@ -28,6 +29,8 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     engine::Runtime& runtime() { return *runtime_; }
+    // What the screen shows now, widget by widget: all a player gets to see.
+    std::vector<Widget> widgets();
     bool quit() const { return quit_; }
 
     void frames(int count);   // no-ops while paused: a backgrounded app does not run
@@ -53,6 +56,12 @@ public:
     void release(std::string_view path);
     // A drag between two floor (world) points through the main camera.
     void drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, double seconds);
+    // The same finger at screen pixels (from the lower-left corner), for a
+    // player that only knows where things are drawn.
+    void tapAt(engine::Vec2 screen);
+    void pressAt(engine::Vec2 screen);
+    void releaseAt(engine::Vec2 screen);
+    void dragOnScreen(engine::Vec2 from, engine::Vec2 to, double seconds);
 
     // Commands: wait, frames, tap, press, release, drag, clock, pause, resume,
     // quit, restart, plus whatever the game adds.

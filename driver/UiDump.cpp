@@ -1,14 +1,18 @@
 #include "driver/UiDump.h"
 
 #include "engine/Runtime.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiCollector.h"
+#include "engine/ui/UiDrawItem.h"
 
 namespace driver {
 
@@ -28,32 +32,85 @@ const char* widgetType(const Node& n) {
     return nullptr;
 }
 
-nlohmann::json describe(const Node& n, const char* type) {
-    nlohmann::json row = {{"path", n.path()}, {"type", type}, {"active", n.activeInHierarchy()}};
+Widget describe(const Node& n, const char* type) {
+    Widget w{.path = n.path(), .type = type, .rect = engine::EventSystem::screenRectOf(n)};
     if (auto* text = n.getComponent<engine::Text>()) {
-        row["text"] = text->text();
-        // Only a label that does not fit even at its smallest size is reported.
-        if (text->overflows()) row["overflow"] = true;
+        w.text = text->text();
+        w.overflow = text->overflows();
     }
-    if (auto* selectable = n.getComponent<engine::Selectable>()) row["interactable"] = selectable->interactable();
-    if (auto* toggle = n.getComponent<engine::Toggle>()) row["on"] = toggle->isOn();
+    if (auto* selectable = n.getComponent<engine::Selectable>()) w.interactable = selectable->interactable();
+    if (auto* toggle = n.getComponent<engine::Toggle>()) w.on = toggle->isOn();
     if (auto* image = n.getComponent<engine::Image>(); image && image->type() == engine::Image::Type::Filled)
-        row["fill"] = image->fillAmount();
-    return row;
+        w.fill = image->fillAmount();
+    return w;
 }
 
-void walk(const Node& n, nlohmann::json& out) {
-    if (!n.activeInHierarchy()) return;
-    if (const char* type = widgetType(n)) out.push_back(describe(n, type));
-    for (std::size_t i = 0; i < n.childCount(); ++i) walk(*n.child(i), out);
+bool related(const Node* a, const Node* b) {
+    for (const Node* n = a; n; n = n->parent())
+        if (n == b) return true;
+    for (const Node* n = b; n; n = n->parent())
+        if (n == a) return true;
+    return false;
 }
+
+// What the player's eye meets at a point: the topmost graphic that takes touches there.
+const Node* topmostAt(const std::vector<engine::UiDrawItem>& drawn, engine::Vec2 at) {
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (it->graphic->raycastTarget() && it->hit(at)) return &it->graphic->node();
+    return nullptr;
+}
+
+struct Walk {
+    const engine::Rect screen;
+    std::vector<engine::UiDrawItem> drawn;
+    std::vector<Widget> out;
+
+    void visit(const Node& n) {
+        if (!n.activeInHierarchy()) return;
+        if (const char* type = widgetType(n)) {
+            Widget w = describe(n, type);
+            const engine::Vec2 c = w.rect.center();
+            if (screen.contains(c)) {
+                const Node* top = topmostAt(drawn, c);
+                w.visible = !top || related(top, &n);
+            }
+            out.push_back(std::move(w));
+        }
+        for (std::size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i));
+    }
+};
 
 } // namespace
 
+std::string_view Widget::name() const {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+
+std::vector<Widget> dumpWidgets(engine::Runtime& runtime) {
+    const auto& device = runtime.device();
+    Walk walk{{0, 0, float(device.screenWidth()), float(device.screenHeight())}, {}, {}};
+    engine::UiCollector::collect(runtime, walk.drawn);
+    for (engine::Scene* scene : {&runtime.scenes().persistentScene(), &runtime.scenes().activeScene()})
+        for (Node* root : scene->rootNodes()) walk.visit(*root);
+    return std::move(walk.out);
+}
+
+nlohmann::json toJson(const Widget& w) {
+    nlohmann::json row = {{"path", w.path}, {"type", w.type}, {"active", true}};
+    if (w.text) row["text"] = *w.text;
+    if (w.overflow) row["overflow"] = true;
+    if (w.interactable) row["interactable"] = *w.interactable;
+    if (w.on) row["on"] = *w.on;
+    if (w.fill) row["fill"] = *w.fill;
+    row["rect"] = {w.rect.x, w.rect.y, w.rect.width, w.rect.height};
+    row["visible"] = w.visible;
+    return row;
+}
+
 nlohmann::json dumpUi(engine::Runtime& runtime) {
     nlohmann::json out = nlohmann::json::array();
-    for (engine::Scene* scene : {&runtime.scenes().persistentScene(), &runtime.scenes().activeScene()})
-        for (Node* root : scene->rootNodes()) walk(*root, out);
+    for (const Widget& w : dumpWidgets(runtime)) out.push_back(toJson(w));
     return out;
 }
 

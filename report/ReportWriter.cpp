@@ -11,15 +11,15 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool writeFile(const fs::path& file, const std::string& text, std::string& error) {
+bool ReportWriter::writeFile(const fs::path& file, const std::string& text, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
     if (!out) error = "cannot write " + file.string();
     return bool(out);
 }
+
+namespace {
 
 // Each level or line from the moment it came, held to the end of the run.
 SvgPlot::Points steps(const std::vector<ProgressLog::Reached>& reached, double end) {
@@ -69,7 +69,9 @@ std::string verdict(const nlohmann::json& met) {
     return met.get<bool>() ? "yes'>yes" : "no'>no";
 }
 
-std::string goalsTable(const nlohmann::json& goals) {
+} // namespace
+
+std::string ReportWriter::goalsTable(const nlohmann::json& goals) {
     std::ostringstream o;
     o << "<table><tr><th>goal</th><th>measured</th><th>met</th></tr>\n";
     for (const auto& g : goals)
@@ -78,6 +80,8 @@ std::string goalsTable(const nlohmann::json& goals) {
     o << "</table>\n";
     return o.str();
 }
+
+namespace {
 
 std::string linesTable(const ProgressLog& log) {
     std::ostringstream o;
@@ -103,7 +107,8 @@ nlohmann::json ReportWriter::json(const ProgressLog& log, const Run& run) {
     out["title"] = run.title;
     out["wallSeconds"] = run.wallSeconds;
     out["secondsPerLevel"] = perLevel;
-    out["goals"] = pacing.goals();
+    out["profile"] = run.profile;
+    out["goals"] = pacing.goals(run.profile);
     return out;
 }
 
@@ -111,18 +116,22 @@ std::string ReportWriter::html(const ProgressLog& log, const Run& run) {
     const Pacing pacing = Pacing::of(log);
     const double played = log.samples().empty() ? 0 : log.samples().back().played;
     std::ostringstream o;
-    o << "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>Beltworks progression</title>\n"
-         "<style>body{font-family:sans-serif;margin:24px;color:#222}table{border-collapse:collapse;margin:12px 0}"
-         "td,th{border:1px solid #ccc;padding:4px 10px;text-align:left}.yes{color:#1a7f37}.no{color:#c62828;font-weight:bold}.open{color:#777}"
-         "svg{display:block;margin:10px 0}</style></head><body>\n";
+    o << pageHead();
     o << "<h1>Beltworks progression</h1>\n<p>" << run.title << ": " << durationText(played) << " played, "
       << durationText(log.awaySeconds()) << " away, " << log.levels().back().number << " levels, " << log.lines().back().number
       << " lines; the run took " << std::lround(run.wallSeconds) << " s.</p>\n";
-    o << "<h2>Pacing goals</h2>\n" << goalsTable(pacing.goals());
+    o << "<h2>Pacing goals</h2>\n" << goalsTable(pacing.goals(run.profile));
     o << "<h2>Plots</h2>\n" << plots(log, pacing);
     o << "<h2>When each line opens</h2>\n" << linesTable(log);
     o << "</body></html>\n";
     return o.str();
+}
+
+std::string ReportWriter::pageHead() {
+    return "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>Beltworks progression</title>\n"
+           "<style>body{font-family:sans-serif;margin:24px;color:#222}table{border-collapse:collapse;margin:12px 0}"
+           "td,th{border:1px solid #ccc;padding:4px 10px;text-align:left}.yes{color:#1a7f37}.no{color:#c62828;font-weight:bold}"
+           ".open{color:#777}svg{display:block;margin:10px 0}</style></head><body>\n";
 }
 
 bool ReportWriter::prepare(const fs::path& dir, std::string& error) {

@@ -11,6 +11,7 @@ class ReportWriter {
 public:
     struct Run {
         std::string title;  // what was played, for the page heading
+        std::string profile = "attentive"; // which player's goals apply
         double wallSeconds = 0;
     };
     // Makes `dir` and checks a file can be written in it; false with `error` set otherwise.
@@ -19,4 +20,9 @@ public:
     static bool write(const ProgressLog& log, const Run& run, const std::filesystem::path& dir, std::string& error);
     static nlohmann::json json(const ProgressLog& log, const Run& run);
     static std::string html(const ProgressLog& log, const Run& run);
+
+    // Shared with the report across players.
+    static bool writeFile(const std::filesystem::path& file, const std::string& text, std::string& error);
+    static std::string goalsTable(const nlohmann::json& goals);
+    static std::string pageHead();
 };
