@@ -115,13 +115,14 @@ std::vector<std::string> childArgs(const CommandLine& c, const Child& child) {
     return args;
 }
 
-pid_t spawn(const std::vector<std::string>& args) {
+pid_t spawn(const std::vector<std::string>& args, const fs::path& logFile) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0); // each has its own progress line
+    // Each run's progress line and log go to a file of its own.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -145,7 +146,9 @@ int playTeam(const CommandLine& command) {
     while (done < children.size()) {
         while (running < most && next < children.size()) {
             Child& child = children[next++];
-            child.pid = spawn(childArgs(command, child));
+            std::error_code ec;
+            fs::create_directories(child.report, ec);
+            child.pid = spawn(childArgs(command, child), child.report / "progress.log");
             if (child.pid < 0) ++failures, ++done;
             else ++running;
         }

@@ -17,8 +17,11 @@ constexpr double kBoosterHold = 3;       // one charge of the booster gauge
 constexpr double kBoosterRest = 10;      // between charges the player swipes
 constexpr double kSwipe = 0.2;           // one stroke across a belt
 constexpr double kVideoPatience = 15;    // a video tried that long ago and the dialog still up: take it plain
+constexpr double kShortestAway = 600;    // between two sessions, at the least
 constexpr double kLookAroundEvery = 300; // the lower lines are looked over every five minutes
 constexpr double kStall = 600;           // this long with nothing affordable is a stall
+constexpr double kTutorialSwipes = 60;   // the hand showed a swipe this recently: keep swiping
+constexpr double kLearnerSwipes = 2;     // a second, while the tutorial is fresh
 constexpr int kMostBuysPerLook = 25;     // a burst of upgrades, then look again
 constexpr float kGuideReach = 150;       // pixels from the hand's ring to what it points at
 constexpr float kLineSpacing = 360;      // pixels between two lines' panels, before it is measured
@@ -104,15 +107,15 @@ void AutoPlayer::endSession() {
     wait(kLoading);
 }
 
+// The next of the day's session times after the one just played, a little early or late.
 double AutoPlayer::nextSessionIn() {
     if (profile_.sessionHours.empty()) return profile_.awayMinutes * 60;
-    const double now = calendar() - startOfDay_;
-    const double day = std::floor(now / 86400);
+    const auto& hours = profile_.sessionHours;
+    ++slot_;
+    const double day = std::floor(double(slot_) / double(hours.size()));
     const double jitter = profile_.jitterMinutes * 60 * random_.range(-1.0f, 1.0f);
-    for (int d = 0; d < 2; ++d)
-        for (double hour : profile_.sessionHours)
-            if (const double start = (day + d) * 86400 + hour * 3600 + jitter; start > now + 600) return start - now;
-    return 86400;
+    const double start = startOfDay_ + day * 86400 + hours[slot_ % hours.size()] * 3600 + jitter;
+    return std::max(kShortestAway, start - calendar());
 }
 
 ScreenView AutoPlayer::look() const { return ScreenView(driver_.widgets(), options_.suffixes ? *options_.suffixes : noSuffixes_); }
@@ -195,6 +198,7 @@ bool AutoPlayer::followGuide(const ScreenView& v) {
     for (const Widget& w : v.widgets())
         if (w.visible && w.name() == "hand" && w.path.find("guideClone/") != std::string::npos) hand = &w;
     if (!hand) return false;
+    lastHand_ = played_;
     const std::string clone = parentOf(hand->path);
     const Widget* ring = v.shown(clone + "/ring");
     const engine::Vec2 at = (ring ? ring : hand)->rect.center();
@@ -315,10 +319,16 @@ void AutoPlayer::keepBusy(const ScreenView& v) {
             return;
         }
     }
-    if (profile_.swipesPerSecond <= 0) return wait(kLookEvery);
-    const double gap = 1 / profile_.swipesPerSecond - kSwipe;
-    if (played_ - lastSwipe_ < gap) wait(gap - (played_ - lastSwipe_));
-    swipe(Widget{.rect = *panel});
+    // Whoever follows the tutorial swipes as its hand showed, until the hand is gone a while.
+    const bool learning = played_ - lastHand_ < kTutorialSwipes;
+    const double rate = std::max(profile_.swipesPerSecond, learning ? kLearnerSwipes : 0.0);
+    if (rate <= 0) return wait(kLookEvery);
+    // A second of swiping at the player's rate, then a look.
+    const double gap = 1 / rate - kSwipe;
+    for (int i = 0; i < std::max(1, int(std::lround(rate))); ++i) {
+        if (played_ - lastSwipe_ < gap) wait(gap - (played_ - lastSwipe_));
+        swipe(Widget{.rect = *panel});
+    }
 }
 
 // Down the floor to line 1 and back, a screen at a time, doing what each view offers.

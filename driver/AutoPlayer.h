@@ -85,9 +85,10 @@ private:
     const std::vector<std::string> noSuffixes_;
     ProgressLog& log_;
     double played_ = 0, away_ = 0, sessionStart_ = 0, sessionLength_ = 0;
-    double startOfDay_ = 0;     // calendar seconds at the first session's day start
+    double startOfDay_ = 0;     // calendar seconds of the first day's midnight
     double lastSwipe_ = -1e9, lastCharge_ = -1e9, lastLookAround_ = 0, lastAffordable_ = 0;
-    double longestStall_ = 0;
+    double lastHand_ = -1e9;    // when the tutorial's hand was last seen
+    std::size_t slot_ = 0;      // of the day's session times, the one being played
     int topLine_ = 1, nextLineLevel_ = 0;
     std::map<std::string, bool> videoDecisions_;   // per offer seen: watch it or not
     std::map<std::string, double> videoTried_;     // a video button tapped, and when

@@ -108,7 +108,7 @@ engine::Vec2 Driver::widgetCentre(std::string_view path) {
     return centre;
 }
 
-std::vector<Widget> Driver::widgets() { return dumpWidgets(*runtime_); }
+std::vector<Widget> Driver::widgets() { return dumpWidgets(*runtime_, Reach::NearScreen); }
 
 void Driver::press(std::string_view path) { pressAt(widgetCentre(path)); }
 

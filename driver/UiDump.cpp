@@ -60,8 +60,14 @@ const Node* topmostAt(const std::vector<engine::UiDrawItem>& drawn, engine::Vec2
     return nullptr;
 }
 
+// More than a screen away: a line panel far down the floor, a dialog parked out of sight.
+bool farOff(const engine::Rect& r, const engine::Rect& screen) {
+    return r.x > screen.width * 2 || r.x + r.width < -screen.width || r.y > screen.height * 2 || r.y + r.height < -screen.height;
+}
+
 struct Walk {
     const engine::Rect screen;
+    const bool nearOnly;
     std::vector<engine::UiDrawItem> drawn;
     std::vector<Widget> out;
 
@@ -69,6 +75,7 @@ struct Walk {
         if (!n.activeInHierarchy()) return;
         if (const char* type = widgetType(n)) {
             Widget w = describe(n, type);
+            if (nearOnly && farOff(w.rect, screen)) return; // nothing of it can be seen
             const engine::Vec2 c = w.rect.center();
             if (screen.contains(c)) {
                 const Node* top = topmostAt(drawn, c);
@@ -87,9 +94,9 @@ std::string_view Widget::name() const {
     return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
 }
 
-std::vector<Widget> dumpWidgets(engine::Runtime& runtime) {
+std::vector<Widget> dumpWidgets(engine::Runtime& runtime, Reach reach) {
     const auto& device = runtime.device();
-    Walk walk{{0, 0, float(device.screenWidth()), float(device.screenHeight())}, {}, {}};
+    Walk walk{{0, 0, float(device.screenWidth()), float(device.screenHeight())}, reach == Reach::NearScreen, {}, {}};
     engine::UiCollector::collect(runtime, walk.drawn);
     for (engine::Scene* scene : {&runtime.scenes().persistentScene(), &runtime.scenes().activeScene()})
         for (Node* root : scene->rootNodes()) walk.visit(*root);
@@ -110,7 +117,7 @@ nlohmann::json toJson(const Widget& w) {
 
 nlohmann::json dumpUi(engine::Runtime& runtime) {
     nlohmann::json out = nlohmann::json::array();
-    for (const Widget& w : dumpWidgets(runtime)) out.push_back(toJson(w));
+    for (const Widget& w : dumpWidgets(runtime, Reach::All)) out.push_back(toJson(w));
     return out;
 }
 

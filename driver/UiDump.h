@@ -31,8 +31,11 @@ struct Widget {
     std::string_view name() const;     // the last part of the path
 };
 
-// Every active widget of the loaded scenes, in drawing order.
-std::vector<Widget> dumpWidgets(engine::Runtime& runtime);
+// Every active widget of the loaded scenes, in drawing order; or only those
+// near enough to the screen to be seen, leaving out whatever lies more than
+// a screen away (with everything under it).
+enum class Reach { All, NearScreen };
+std::vector<Widget> dumpWidgets(engine::Runtime& runtime, Reach reach);
 nlohmann::json toJson(const Widget& widget);
 // The same as JSON lines' rows, for `sim --dump-ui`.
 nlohmann::json dumpUi(engine::Runtime& runtime);
