@@ -1,8 +1,7 @@
 #include "boosts/UIRebirthPanel.h"
 
-#include <string>
-
 #include <algorithm>
+#include <string>
 
 #include "boosts/DialogText.h"
 #include "boosts/GainText.h"
@@ -29,7 +28,9 @@ constexpr int kVideoAdType = 2;
 constexpr int kVideoPlace = 0;
 constexpr engine::Color kUnpaid = PanelLook::byte(192, 57, 43);
 
-std::string nowAndAfter(int now, int after) { return GainText::nowAndAfter(std::to_string(now), std::to_string(after)); }
+std::string nowAndAfter(int now, int after) {
+    return GainText::nowAndAfter(std::to_string(now), std::to_string(after));
+}
 
 void click() {
     if (MusicControl* music = MusicControl::getInst()) music->playSound(soundType::buttonClick);
