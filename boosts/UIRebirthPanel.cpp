@@ -1,15 +1,17 @@
 #include "boosts/UIRebirthPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boosts/DialogText.h"
+#include "boosts/GainText.h"
 #include "platform/AdsGateway.h"
 #include "core/Config.h"
 #include "core/GameMgr.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "floor/BeltScroll.h"
+#include "floor/PanelLook.h"
 #include "platform/MusicControl.h"
 #include "save/EngineInfo.h"
 
@@ -21,12 +23,13 @@ constexpr int kMineProfitText = 49;
 constexpr int kAllProfitText = 50;
 constexpr int kRebirthText = 47;
 constexpr int kCloseText = 34;
+constexpr int kPriceText = 3103;
 constexpr int kVideoAdType = 2;
 constexpr int kVideoPlace = 0;
+constexpr engine::Color kUnpaid = PanelLook::byte(192, 57, 43);
 
 std::string nowAndAfter(int now, int after) {
-    return "<color=#FF0000>x" + std::to_string(now) + "</color>\u2192<color=#FF0000>x" + std::to_string(after) +
-           "</color>";
+    return GainText::nowAndAfter(std::to_string(now), std::to_string(after));
 }
 
 void click() {
@@ -35,9 +38,9 @@ void click() {
 } // namespace
 
 std::pair<int, int> UIRebirthPanel::lineFactors(int rebirths) {
-    if (rebirths <= 0) return {1, 10};
-    if (rebirths == 1) return {10, 50};
-    return {50, 100};
+    // Past the last rebirth the dialog still shows the last step.
+    const int c = std::clamp(rebirths, 0, GameMgr::kMaxRebirths - 1);
+    return {GameMgr::rebirthPriceFactor(c), GameMgr::rebirthPriceFactor(c + 1)};
 }
 
 void UIRebirthPanel::awake() {
@@ -46,6 +49,7 @@ void UIRebirthPanel::awake() {
     descriptText = at<engine::Text>(root, "PanelInfo/DescriptText");
     mineProfitText = at<engine::Text>(root, "PanelInfo/MineProfitText");
     allProfitText = at<engine::Text>(root, "PanelInfo/AllProfitText");
+    priceText = at<engine::Text>(root, "PanelInfo/PriceText");
     rebirthButton = at<engine::Button>(root, "PanelInfo/RebirthButton");
     closeButton = at<engine::Button>(root, "PanelInfo/CloseButton");
     if (rebirthButton) {
@@ -72,16 +76,18 @@ void UIRebirthPanel::onDestroy() {
     if (GameMgr* game = GameMgr::getInst()) game->languageEvent.remove(languageHandle_);
 }
 
-int UIRebirthPanel::rebirthCount() const {
-    if (!_info || _info->id < 1 || _info->id > static_cast<int>(Config::enginRebirthList.size())) return 0;
-    return Config::enginRebirthList[static_cast<std::size_t>(_info->id - 1)];
+int UIRebirthPanel::rebirthCount() const { return _info ? GameMgr::rebirthCount(_info->id) : 0; }
+
+bool UIRebirthPanel::paid() const {
+    const GameMgr* game = GameMgr::getInst();
+    return _info && game && game->canRebirthEngine(_info->id);
 }
 
 void UIRebirthPanel::OnShow(EngineInfo* info) {
     _info = info;
     engine = BeltScroll::getInst() && info ? BeltScroll::getInst()->GetEngine(info->id) : nullptr;
     UpdateText();
-    videoCheck_.start(rebirthButton.get());
+    videoCheck_.start(rebirthButton.get(), [this] { return paid(); });
     node().setLocalPosition({0, 0, 0});
 }
 
@@ -93,11 +99,14 @@ void UIRebirthPanel::UpdateText() {
     DialogText::set(descriptText.get(), DialogText::language(kDescriptText));
     DialogText::set(mineProfitText.get(), DialogText::language(kMineProfitText) + nowAndAfter(now, after));
     DialogText::set(allProfitText.get(), DialogText::language(kAllProfitText) + nowAndAfter(all, all + 2));
+    DialogText::set(priceText.get(), DialogText::language(kPriceText));
+    if (priceText) priceText->setColor(paid() ? PanelLook::kAffordable : kUnpaid);
     DialogText::set(rebirthButtonText.get(), DialogText::language(kRebirthText));
     DialogText::set(closeButtonText.get(), DialogText::language(kCloseText));
 }
 
 void UIRebirthPanel::OnRebirthButtonClick() {
+    if (!paid()) return;
     AdsGateway::get().ShowADS(kVideoAdType, kVideoPlace, [self = engine::Ref<UIRebirthPanel>(this)] {
         if (self) self->rebirth();
     });
@@ -106,20 +115,7 @@ void UIRebirthPanel::OnRebirthButtonClick() {
 void UIRebirthPanel::rebirth() {
     videoCheck_.stop();
     moveAway();
-    if (!_info || _info->id < 1 || _info->id > static_cast<int>(Config::enginRebirthList.size())) {
-        engine::Log::error("UIRebirthPanel: line " + std::to_string(_info ? _info->id : 0) + " cannot be reborn");
-        return;
-    }
-    Config::enginRebirthList[static_cast<std::size_t>(_info->id - 1)] += 1;
-    Config::allProfitMutil += 1;
-    _info->earnLv = 1;
-    _info->productivityLv = 1;
-    _info->beltLv = 1;
-    if (BeltScroll* floor = BeltScroll::getInst()) {
-        for (BeltUpType axis : {BeltUpType::beltSpeed, BeltUpType::earn, BeltUpType::productivity})
-            floor->updateEngine(_info->id, axis);
-        floor->updateAllEngineSellPrice();
-    }
+    if (GameMgr* game = GameMgr::getInst(); game && _info) game->RebirthEngine(_info->id);
 }
 
 void UIRebirthPanel::OnCloseButtonClick() {

@@ -13,8 +13,10 @@ class Engine;
 struct EngineInfo;
 
 // Raises a line's rebirth count after a rewarded video: that line's price is
-// multiplied (x10, x50, x100) and every line's price gains 2 %. The dialog
-// is hidden by moving it far away, so its texts stay ready.
+// multiplied (x10, x50, x100) and every line's price gains 2 %. It states its
+// price (the line fully upgraded, given back) and takes the rebirth only once
+// that is paid. The dialog is hidden by moving it far away, so its texts stay
+// ready.
 class UIRebirthPanel : public engine::Component, public RebirthDialogSeam {
 public:
     void openRebirthPanel(EngineInfo* info) override { OnShow(info); }
@@ -34,6 +36,7 @@ public:
     engine::Ref<engine::Text> descriptText;
     engine::Ref<engine::Text> mineProfitText;
     engine::Ref<engine::Text> allProfitText;
+    engine::Ref<engine::Text> priceText;
     engine::Ref<engine::Button> rebirthButton;
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Text> rebirthButtonText;
@@ -49,6 +52,8 @@ private:
     void rebirth();
     void moveAway();
     int rebirthCount() const;
+    // The line has paid the rebirth's price (and has one left).
+    bool paid() const;
 
     VideoButtonCheck videoCheck_{kCheckKey};
     int languageHandle_ = 0;

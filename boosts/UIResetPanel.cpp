@@ -3,6 +3,8 @@
 #include <string>
 
 #include "boosts/DialogText.h"
+#include "boosts/GainText.h"
+#include "core/GameMgr.h"
 #include "platform/AdsGateway.h"
 #include "engine/ui/Button.h"
 #include "platform/MusicControl.h"
@@ -11,6 +13,10 @@
 
 namespace {
 constexpr int kVideoAdType = 2;
+constexpr int kDescriptText = 3100;
+constexpr int kMineProfitText = 49;
+constexpr int kAllProfitText = 3101;
+constexpr int kLastResetText = 3102;
 
 void click() {
     if (MusicControl* music = MusicControl::getInst()) music->playSound(soundType::buttonClick);
@@ -18,17 +24,49 @@ void click() {
 } // namespace
 
 void UIResetPanel::awake() {
-    adsButton = DialogText::at<engine::Button>(node(), "AdsButton");
-    closeButton = DialogText::at<engine::Button>(node(), "CloseButton");
+    using DialogText::at;
+    adsButton = at<engine::Button>(node(), "AdsButton");
+    closeButton = at<engine::Button>(node(), "CloseButton");
+    descriptText = at<engine::Text>(node(), "PanelInfo/DescriptText");
+    mineProfitText = at<engine::Text>(node(), "PanelInfo/MineProfitText");
+    allProfitText = at<engine::Text>(node(), "PanelInfo/AllProfitText");
+    lastResetText = at<engine::Text>(node(), "PanelInfo/LastResetText");
     if (adsButton) adsButton->onClick.addListener([this] { OnAdsButtonClick(); });
     if (closeButton) closeButton->onClick.addListener([this] { OnCloseButtonClick(); });
+    if (GameMgr* game = GameMgr::getInst())
+        languageHandle_ = game->languageEvent.add([this](const std::string&) { UpdateText(); });
+}
+
+void UIResetPanel::onDestroy() {
+    if (GameMgr* game = GameMgr::getInst(); game && languageHandle_) game->languageEvent.remove(languageHandle_);
+    languageHandle_ = 0;
+    BaseUI::onDestroy();
 }
 
 void UIResetPanel::OnShow(EngineInfo* lineInfo, CommonWorkFlow::Callback<> resetCallback) {
     node().setActive(true);
     info = lineInfo;
     callback = std::move(resetCallback);
+    UpdateText();
     AdsGateway::get().ShowAdScene("Reset");
+}
+
+// The line's own factor and every line's, now and after this reset.
+void UIResetPanel::UpdateText() {
+    const GameMgr* game = GameMgr::getInst();
+    if (!info || !game) return;
+    const int resets = info->resetCount;
+    const std::string line = GainText::nowAndAfter(std::to_string(GameMgr::resetSaleFactor(resets)),
+                                                   std::to_string(GameMgr::resetSaleFactor(resets + 1)));
+    const int total = game->totalResetCount;
+    const std::string all = GainText::nowAndAfter(GainText::percentAsFactor(GameMgr::resetProfitPercent(total)),
+                                                  GainText::percentAsFactor(GameMgr::resetProfitPercent(total + 1)));
+    DialogText::set(descriptText.get(), DialogText::language(kDescriptText));
+    DialogText::set(mineProfitText.get(), DialogText::language(kMineProfitText) + line);
+    DialogText::set(allProfitText.get(), DialogText::language(kAllProfitText) + all);
+    if (!lastResetText) return;
+    lastResetText->node().setActive(resets + 1 == GameMgr::kMaxResets);
+    lastResetText->setText(DialogText::language(kLastResetText));
 }
 
 void UIResetPanel::OnAdsButtonClick() {

@@ -7,9 +7,10 @@
 #include "engine/ui/Image.h"
 #include "uikit/util/ImageGrey.h"
 
-void VideoButtonCheck::start(engine::Button* button) {
+void VideoButtonCheck::start(engine::Button* button, std::function<bool()> alsoNeeded) {
     stop();
     button_ = button;
+    alsoNeeded_ = std::move(alsoNeeded);
     running_ = true;
     check();
 }
@@ -23,10 +24,10 @@ void VideoButtonCheck::stop() {
 void VideoButtonCheck::check() {
     if (!running_) return;
     if (button_) {
-        const bool ready = AdsGateway::get().HasVideoADS();
-        button_->setInteractable(ready);
+        const bool pressable = AdsGateway::get().HasVideoADS() && (!alsoNeeded_ || alsoNeeded_());
+        button_->setInteractable(pressable);
         auto* image = button_->getComponent<engine::Image>();
-        if (image && ready) image->setMaterial(nullptr);
+        if (image && pressable) image->setMaterial(nullptr);
         else if (image) CommonWorkFlow::ImageGrey::OnImageGrey(image);
     }
     if (GameMgr* game = GameMgr::getInst()) game->scheduler().Schedule([this] { check(); }, 1, key_);

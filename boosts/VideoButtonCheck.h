@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/Ref.h"
@@ -10,14 +11,14 @@ class Image;
 
 // Once a second, on the game state's scheduler under a fixed key, a video
 // button is made pressable and drawn normally exactly while a rewarded video
-// is ready, and greyed otherwise.
+// is ready (and what else the button needs holds), and greyed otherwise.
 class VideoButtonCheck {
 public:
     explicit VideoButtonCheck(std::string key) : key_(std::move(key)) {}
     ~VideoButtonCheck() { stop(); }
 
     // Checks at once, then every second until stopped.
-    void start(engine::Button* button);
+    void start(engine::Button* button, std::function<bool()> alsoNeeded = nullptr);
     void stop();
     const std::string& key() const { return key_; }
 
@@ -26,5 +27,6 @@ private:
 
     std::string key_;
     engine::Ref<engine::Button> button_;
+    std::function<bool()> alsoNeeded_;
     bool running_ = false;
 };

@@ -49,6 +49,8 @@ public:
     static int getProductivity(int lv);
     // Belt velocity at belt level `lv`: negative, the belts run that way.
     static float getBeltSpeed(int lv);
+    // A line's price factor after `rebirths` rebirths: 1, 10, 50, 100.
+    static int rebirthPriceFactor(int rebirths);
     // Gold to raise one axis of line `id` from `lv` to `lv` + 1.
     static BigInteger getBeltUpNeedGold(int id, BeltUpType type, int lv);
     // Pays `gold` for `upLvNum` levels of one axis at once.
@@ -103,9 +105,27 @@ public:
     // A quarter of the best unlocked line's sale income over `times` seconds.
     BigInteger getOffLineGold(int times) const;
 
-    // --- line reset (GameMgrBoosts.cpp)
-    // Levels back to 1; the line's reset count and the total go up.
+    // --- line reset and rebirth (GameMgrResets.cpp)
+    static constexpr int kMaxUpgradeLevel = 100; // of every axis
+    static constexpr int kMaxResets = 3;
+    static constexpr int kMaxRebirths = 3;
+    // All three axes at the maximum level.
+    static bool isFullyUpgraded(const EngineInfo& info);
+    // Line `id` is fully upgraded and has resets left.
+    bool canResetEngine(int id) const;
+    // Levels back to 1; the line's reset count (up to 3) and the total go up.
     void ResetEngine(int id);
+    // A line's own sale factor after `resetCount` resets: 1, 2, 4, 8.
+    static int resetSaleFactor(int resetCount);
+    // Percent of its price that every sale gets after `totalResets` resets over all lines: 100, plus 2 a reset.
+    static int resetProfitPercent(int totalResets) { return 100 + 2 * totalResets; }
+    // Rebirths of line `id` so far; 0 for a line that carries none.
+    static int rebirthCount(int id);
+    // Line `id` has had its three resets, has rebirths left and is fully upgraded again.
+    bool canRebirthEngine(int id) const;
+    // The rebirth, when it can be taken: the line's price factor and every
+    // line's price go up, its levels back to 1. Refused with a log line otherwise.
+    bool RebirthEngine(int id);
 
     // --- notifications
     Multicast<int, BeltUpType> beltUpBtnEvent;
@@ -185,6 +205,8 @@ private:
     void startNewGame();
     void setLevelRow(const LevelInfo& row);
     bool offerLine(const LevelInfo* row);
+    // Levels back to 1 and the floor redrawn, as a reset and a rebirth leave a line.
+    void levelsBackToOne(EngineInfo& info);
     engine::Routine playTimeLoop();
 
     inline static engine::Ref<GameMgr> inst;

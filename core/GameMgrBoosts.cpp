@@ -1,13 +1,11 @@
-// Boost records, the absence and its reward, and the line reset: operations
-// of the game state on its own records. The screens and the floor show them.
+// Boost records and the absence and its reward: operations of the game state
+// on its own records. The screens and the floor show them.
 #include <algorithm>
 
 #include "core/Config.h"
-#include "core/FloorSeam.h"
 #include "core/GameDataUtils.h"
 #include "core/GameMgr.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Seam.h"
 
 namespace {
 constexpr int kEventBuffSeconds = 60;
@@ -104,21 +102,4 @@ BigInteger GameMgr::getOffLineGold(int times) const {
                BigInteger(240);
     }
     return BigInteger(0);
-}
-
-// ---------------------------------------------------------------- line reset
-
-void GameMgr::ResetEngine(int id) {
-    EngineInfo* info = getEngineInfo(id);
-    if (!info) {
-        engine::Log::error(">>>> reset of line " + std::to_string(id) + ", which has no record");
-        return;
-    }
-    info->earnLv = 1;
-    info->productivityLv = 1;
-    info->beltLv = 1;
-    info->resetCount = std::min(info->resetCount + 1, 3);
-    totalResetCount += 1;
-    for (BeltUpType axis : {BeltUpType::beltSpeed, BeltUpType::earn, BeltUpType::productivity})
-        engine::Seam<FloorSeam>::get().updateEngine(id, axis);
 }

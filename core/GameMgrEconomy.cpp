@@ -10,19 +10,6 @@
 
 namespace {
 
-constexpr int kRebirthLines = 40; // only these lines can carry rebirths
-
-// Each rebirth of a line multiplies its price; other counts leave it alone.
-int rebirthFactor(int id) {
-    if (id < 1 || id > kRebirthLines || id > static_cast<int>(Config::enginRebirthList.size())) return 1;
-    switch (Config::enginRebirthList[static_cast<std::size_t>(id - 1)]) {
-    case 1: return 10;
-    case 2: return 50;
-    case 3: return 100;
-    default: return 1;
-    }
-}
-
 // The price product is 32-bit, as the saved balance of the game expects;
 // wrap explicitly rather than overflow.
 std::int32_t wrap32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
@@ -44,8 +31,18 @@ CostCoefficients coefficients(BeltUpType type) {
 
 } // namespace
 
+// Each rebirth of a line multiplies its price; counts past three leave it alone.
+int GameMgr::rebirthPriceFactor(int rebirths) {
+    switch (rebirths) {
+    case 1: return 10;
+    case 2: return 50;
+    case 3: return 100;
+    default: return 1;
+    }
+}
+
 BigInteger GameMgr::getSellPrice(int id, int lv) {
-    const std::int32_t p = wrap32(static_cast<std::int64_t>(lv) * rebirthFactor(id) * 100);
+    const std::int32_t p = wrap32(static_cast<std::int64_t>(lv) * rebirthPriceFactor(rebirthCount(id)) * 100);
     // Each line is ten times the one below it.
     const BigInteger base = id >= 2 ? BigInteger(p) * BigInteger(10).pow(id - 1) : BigInteger(p);
     // Every rebirth anywhere adds 2 % to every line.

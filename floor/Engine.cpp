@@ -156,10 +156,9 @@ BigInteger Engine::saleValue(int scale) const {
     const GameMgr* gm = GameMgr::getInst();
     if (!info || !gm) return 0;
     BigInteger g = sellPrice * BigInteger(scale) * BigInteger(sellScale);
-    const int m = info->resetCount == 1 ? 2 : info->resetCount == 2 ? 4 : info->resetCount == 3 ? 8 : 1;
+    g = g * BigInteger(GameMgr::resetSaleFactor(info->resetCount));
     const int total = gm->totalResetCount;
-    if (total <= 0) g = g * BigInteger(m);
-    else g = g * BigInteger(m) * BigInteger(2 * total + 100) / BigInteger(100);
+    if (total > 0) g = g * BigInteger(GameMgr::resetProfitPercent(total)) / BigInteger(100);
     return g * BigInteger(std::max(boosterMulti, 100)) / BigInteger(100);
 }
 

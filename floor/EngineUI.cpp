@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/AdsGateway.h"
-#include "core/Config.h"
 #include "core/GameDataMgr.h"
 #include "core/GameMgr.h"
 #include "engine/Runtime.h"
@@ -35,7 +34,9 @@
 namespace {
 constexpr int kAdsUpText = 44;
 constexpr int kResetText = 47;
-constexpr int kMaxRebirths = 3;
+// Lines 1 and 2 are cheap enough that a free upgrade would skip the game's
+// opening; once a third line works they take videos like the others.
+constexpr int kOpeningLines = 2;
 constexpr int kGuideText = 2004;
 constexpr int kLevelTagText = 1000; // "LV", before the opening level
 constexpr int kGroupTitle = 2000; // + the axis: profit, production, belt speed
@@ -182,9 +183,7 @@ void EngineUI::updateUI() {
     UpdateRebirthButtonState();
 }
 
-bool EngineUI::allMax() const {
-    return earnUI && productivityUI && beltUI && earnUI->isMaxLv() && productivityUI->isMaxLv() && beltUI->isMaxLv();
-}
+bool EngineUI::allMax() const { return info && GameMgr::isFullyUpgraded(*info); }
 
 void EngineUI::placeExtraButton(engine::Button* button) {
     auto* rect = button->node().getComponent<engine::RectTransform>();
@@ -194,35 +193,38 @@ void EngineUI::placeExtraButton(engine::Button* button) {
     PanelLook::setLive(button, video, PanelLook::kAdsText, PanelLook::kGreyText);
 }
 
+bool EngineUI::inOpening() const {
+    const GameMgr* gm = GameMgr::getInst();
+    return info && info->id <= kOpeningLines && (!gm || gm->maxUnlockEngineID <= kOpeningLines);
+}
+
 void EngineUI::updateAdsBtn() {
     if (!adsUpBtn || !info) return;
-    // The first two lines are cheap enough that a free upgrade would skip the game's opening.
-    const bool hidden = allMax() || info->id == 1 || info->id == 2;
+    const bool hidden = allMax() || inOpening();
     adsUpBtn->node().setActive(!hidden);
     if (!hidden) placeExtraButton(adsUpBtn);
 }
 
-void EngineUI::UpdateResetButtonState() {
-    if (!resetButton || !info) return;
-    const bool hidden = info->resetCount > 2 || !allMax();
-    resetButton->node().setActive(!hidden);
-    if (!hidden) placeExtraButton(resetButton);
+// Shown exactly when it can be taken; greyed while no video is ready to pay for it.
+void EngineUI::showIfOffered(engine::Button* button, bool offered) {
+    if (!button) return;
+    button->node().setActive(offered);
+    if (offered) placeExtraButton(button);
+}
+
+bool EngineUI::canReset() const {
+    const GameMgr* gm = GameMgr::getInst();
+    return info && gm && gm->canResetEngine(info->id);
 }
 
 bool EngineUI::canRebirth() const {
-    if (!info || info->resetCount < 3) return false;
-    // Only the first lines carry rebirths, and a line's price knows three of them.
-    const auto& counts = Config::enginRebirthList;
-    return info->id >= 1 && info->id <= static_cast<int>(counts.size()) &&
-           counts[static_cast<std::size_t>(info->id - 1)] < kMaxRebirths;
+    const GameMgr* gm = GameMgr::getInst();
+    return info && gm && gm->canRebirthEngine(info->id);
 }
 
-void EngineUI::UpdateRebirthButtonState() {
-    if (!rebirthButton) return;
-    const bool offered = canRebirth();
-    rebirthButton->node().setActive(offered);
-    if (offered) placeExtraButton(rebirthButton);
-}
+void EngineUI::UpdateResetButtonState() { showIfOffered(resetButton, canReset()); }
+
+void EngineUI::UpdateRebirthButtonState() { showIfOffered(rebirthButton, canRebirth()); }
 
 void EngineUI::UpdateResetLevelSprite() {
     if (!resetLevelImage || !info) return;
@@ -257,7 +259,7 @@ void EngineUI::onAdsUpClick() {
 
 void EngineUI::onResetClick() {
     playButtonClick();
-    if (!info || !AdsGateway::get().HasVideoADS() || info->resetCount > 2 || !allMax()) return;
+    if (!AdsGateway::get().HasVideoADS() || !canReset()) return;
     designEvent("Reset" + std::to_string(info->resetCount + 1) + "_Click");
     // Runs once the player has paid for the reset with a video.
     engine::Seam<ResetDialogSeam>::get().openResetPanel(info, [self = engine::Ref<EngineUI>(this)] {

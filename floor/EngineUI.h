@@ -37,7 +37,8 @@ public:
     OneUpUI* beltUI = nullptr;
     engine::Button* adsUpBtn = nullptr;
     engine::Button* resetButton = nullptr;
-    // Takes the reset button's place once the line has had its three resets.
+    // Takes the reset button's place once the line has had its three resets
+    // and is fully upgraded again.
     engine::Button* rebirthButton = nullptr;
     engine::Image* resetLevelImage = nullptr;
     engine::Vec2 buttonPos1, buttonPos2;
@@ -79,7 +80,8 @@ public:
     void updateAdsBtn();
     void UpdateResetButtonState();
     void UpdateRebirthButtonState();
-    // A line reset three times may be reborn while its price has rebirths left to gain.
+    // The game state's rules for this line's reset and rebirth.
+    bool canReset() const;
     bool canRebirth() const;
     void UpdateResetLevelSprite();
     void UpdateText(const std::string& str = "");
@@ -109,6 +111,9 @@ private:
     void applyGrade(int grade);
     static bool superAccelerating();
     void placeExtraButton(engine::Button* button);
+    void showIfOffered(engine::Button* button, bool offered);
+    // Lines 1 and 2 before a third line works.
+    bool inOpening() const;
     void endGuide();
     void destroyLayout(engine::Ref<engine::Node>& tr);
 

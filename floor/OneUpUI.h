@@ -3,6 +3,7 @@
 
 #include "core/BeltUpType.h"
 #include "core/BigInteger.h"
+#include "core/GameMgr.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
@@ -34,7 +35,7 @@ public:
     int upNum = 0;
     BigInteger oneUpGold;
     BigInteger moreUpGold;
-    int maxLv = 100;
+    int maxLv = GameMgr::kMaxUpgradeLevel;
     int lv = 1;
     int id = 0;
     bool canUpdate = false;

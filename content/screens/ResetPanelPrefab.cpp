@@ -1,9 +1,7 @@
-#include "boosts/DialogText.h"
 #include "boosts/UIResetPanel.h"
 #include "content/art/Palette.h"
 #include "content/art/UiParts.h"
 #include "content/screens/BoostScreens.h"
-#include "content/screens/DialogParts.h"
 #include "content/screens/RewardDialogParts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -13,23 +11,26 @@ using namespace engine;
 
 namespace {
 constexpr int kTitleText = 3003;
-constexpr int kDescriptText = 48;
 constexpr int kVideoText = 43;
 constexpr int kCloseText = 34;
 
 } // namespace
 
+// The dialog fills its own texts from the line it is shown for.
 UIResetPanel* buildResetPanel(Node* ui) {
-    const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, "uIResetPanel", {940, 760});
+    const RewardDialogParts::Dialog dialog = RewardDialogParts::dialog(ui, "uIResetPanel", {940, 960});
     Node* root = dialog.root;
     Node* info = dialog.card;
-    RewardDialogParts::title(info, kTitleText, 280);
-    Text* description = RewardDialogParts::body(info, "DescriptText", DialogText::language(kDescriptText), {0, 90},
-                                                {840, 200}, 44);
-    DialogParts::followLanguage(info, description, kDescriptText);
+    RewardDialogParts::title(info, kTitleText, 380);
+    // Room for three lines of Arabic script, whose line is much taller than its letters.
+    RewardDialogParts::body(info, "DescriptText", "", {0, 205}, {840, 190}, 40);
+    UiParts::label(info, "MineProfitText", "", {0, 70}, {840, 80}, 44)->setColor(Palette::ink);
+    UiParts::label(info, "AllProfitText", "", {0, -10}, {840, 80}, 44)->setColor(Palette::ink);
+    Text* last = RewardDialogParts::body(info, "LastResetText", "", {0, -115}, {840, 120}, 34);
+    last->node().setActive(false);
     // The buttons are the dialog's own children, over the card.
-    Button* video = RewardDialogParts::pillButton(root, "AdsButton", {0, -150}, {520, 120}, Palette::video, kVideoText);
+    Button* video = RewardDialogParts::pillButton(root, "AdsButton", {0, -260}, {520, 120}, Palette::video, kVideoText);
     RewardDialogParts::videoMark(video, {-220, 0});
-    RewardDialogParts::pillButton(root, "CloseButton", {0, -280}, {360, 90}, Palette::disabled, kCloseText);
+    RewardDialogParts::pillButton(root, "CloseButton", {0, -385}, {360, 90}, Palette::disabled, kCloseText);
     return root->addComponent<UIResetPanel>();
 }

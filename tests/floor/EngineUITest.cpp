@@ -164,6 +164,19 @@ TEST_F(EngineUITest, ResetButtonAndBadge) {
     EXPECT_TRUE(shown(panelPath(1) + "/upBtnTr/resetLevelImage"));
 }
 
+// Lines 1 and 2 are the game's opening: they take no video upgrade until a
+// third line works, and then they do, so videos help them to the maximum too.
+TEST_F(EngineUITest, TheVideoUpgradeReachesLinesOneAndTwoOnceAThirdLineWorks) {
+    for (bool third : {false, true}) {
+        SCOPED_TRACE(third ? "three lines" : "two lines");
+        beforeFloor.clear();
+        unlocked(third ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}, 50, 50, 50);
+        boot();
+        driver().seconds(0.35);
+        for (int id : {1, 2}) EXPECT_EQ(shown(panelPath(id) + "/upBtnTr/adsUpBtn"), third) << "line " << id;
+    }
+}
+
 // The first player's booster guide: shown at the tutorial's booster step, gone 6 s after the first press.
 TEST_F(EngineUITest, BoosterGuideForTheFirstPlayer) {
     beforeFloor.push_back([](GameMgr& gm) { gm.isNewPlayer = true; });

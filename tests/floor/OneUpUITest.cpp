@@ -97,12 +97,10 @@ TEST_F(OneUpUITest, SinglePurchaseClosesTheOtherOffers) {
     EXPECT_TRUE(shown(groupPath(4, "earnUI") + "/upBtnMore")) << "its own purchase keeps it";
 }
 
-// The ad-upgrade button: never on lines 1 and 2; ten free levels per group, capped at 100.
+// The ad-upgrade button: ten free levels per group, capped at 100.
 TEST_F(OneUpUITest, FreeLevelsAfterARewardedVideo) {
     unlocked({1, 2, 3}, 95, 20, 1);
     boot();
-    EXPECT_FALSE(shown(panelPath(1) + "/upBtnTr/adsUpBtn"));
-    EXPECT_FALSE(shown(panelPath(2) + "/upBtnTr/adsUpBtn"));
     const std::string adsUp = panelPath(3) + "/upBtnTr/adsUpBtn";
     ASSERT_TRUE(shown(adsUp));
     EXPECT_FALSE(live(adsUp)) << "greyed without a video";
