@@ -42,9 +42,9 @@ CommandLine parseSave(const std::vector<std::string>& args) {
 
 const char* CommandLine::usage() {
     return "usage:\n"
-           "  beltworks play [--data-dir D] [--seed N] [--demo] [--ads never|instant] [--eu yes|no]\n"
+           "  beltworks play [--data-dir D] [--seed N] [--demo] [--ads never|instant|SECONDS] [--eu yes|no]\n"
            "                 [--script FILE] [--screenshot FILE --quit-after SECONDS]\n"
-           "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant] [--eu yes|no]\n"
+           "  beltworks sim  [--data-dir D] [--seed N] [--demo] [--ads never|instant|SECONDS] [--eu yes|no]\n"
            "                 [--seconds S | --frames N] [--script FILE]\n"
            "                 [--dump-ui] [--dump-state]\n"
            "                 [--autoplay [--player NAME|all] [--seeds N] [--hours H] [--days D] [--report DIR] [--fast]]\n"
@@ -75,8 +75,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (flag == "--demo") c.demo = true;
         else if (flag == "--ads") {
             c.ads = value();
-            if (*c.ads != "never" && *c.ads != "instant")
-                throw std::invalid_argument("--ads takes never or instant, not '" + *c.ads + "'");
+            const auto delay = engine::strictNumber(*c.ads);
+            if (*c.ads != "never" && *c.ads != "instant" && !(delay && *delay >= 0))
+                throw std::invalid_argument("--ads takes never, instant or SECONDS, not '" + *c.ads + "'");
         }
         else if (flag == "--eu") {
             const std::string& answer = value();

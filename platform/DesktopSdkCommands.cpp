@@ -36,8 +36,10 @@ void applyAdsOption(DesktopSdkSettings& settings, std::string_view value) {
         settings.readyDelay.reset();
     } else if (value == "instant") {
         settings.readyDelay = 0.0;
+    } else if (const auto delay = engine::strictNumber(std::string(value)); delay && *delay >= 0) {
+        settings.readyDelay = *delay; // a video ready that long after start and after each one
     } else {
-        throw std::invalid_argument("--ads takes never or instant, got '" + std::string(value) + "'");
+        throw std::invalid_argument("--ads takes never, instant or SECONDS, got '" + std::string(value) + "'");
     }
 }
 
