@@ -23,8 +23,8 @@ namespace {
 // UI (canvas units, hence their own scale). Each fingertip sits on its control:
 // 1 on line 1's first belt, 2 on the belt-speed buy button of its panel, 3 on
 // the top bar's level-up button, 4 on line 2's unlock button, 5 on the event
-// button.
-// Each line sits where it hides neither the hand's control nor its sweep.
+// button. Each step's short line sits where it hides neither the control nor
+// the hand's sweep.
 const Guide::Step kSteps[] = {
     {false, {-0.9f, -0.1f, 0}, false, {}, "point", 3220, {0.6f, 0.95f}},
     {false, {0.42f, -1.2f, 0}, false, {}, "point_1", 3221, {0, 0.9f}},
@@ -49,7 +49,6 @@ void Guide::createGuide(int index, Node* parentTR) {
         isGuide = true;
         aniName = s->animation;
         if (auto* control = guideClone->getComponent<ControlAnimation>()) control->play(aniName);
-        showTip(*s);
     }
     const GameUIMgr* ui = GameUIMgr::getInst();
     showHide(!(ui && ui->havaTip()));
@@ -73,12 +72,16 @@ bool Guide::placeHand(const Step& s, Node* parentTR) {
     return true;
 }
 
-void Guide::showTip(const Step& s) {
+// Written whenever the hand shows, so a language chosen meanwhile (its dialog
+// hides the hand) is the one it speaks.
+void Guide::showTip() {
+    const Step* s = step(curIndex);
     Node* tip = guideClone ? guideClone->find("tip") : nullptr;
-    if (!tip) return;
-    if (auto* rect = tip->getComponent<engine::RectTransform>()) rect->setAnchoredPosition(s.tipPosition);
-    auto* label = tip->find("Text") ? tip->find("Text")->getComponent<engine::Text>() : nullptr;
-    if (const GameDataMgr* data = GameDataMgr::getInst(); label && data) label->setText(data->getLanguageTxt(s.tipText));
+    if (!s || !tip) return;
+    if (auto* rect = tip->getComponent<engine::RectTransform>()) rect->setAnchoredPosition(s->tipPosition);
+    Node* line = tip->find("Text");
+    auto* label = line ? line->getComponent<engine::Text>() : nullptr;
+    if (const GameDataMgr* data = GameDataMgr::getInst(); label && data) label->setText(data->getLanguageTxt(s->tipText));
 }
 
 void Guide::update() { catchUp(); }
@@ -115,5 +118,6 @@ void Guide::showHide(bool show) {
     if (!guideClone) return;
     guideClone->setActive(show);
     if (!show) return;
+    showTip();
     if (auto* control = guideClone->getComponent<ControlAnimation>()) control->play(aniName);
 }

@@ -46,6 +46,6 @@ protected:
 
 private:
     bool placeHand(const Step& step, engine::Node* parentTR);
-    void showTip(const Step& step);
+    void showTip();
     void catchUp();
 };
