@@ -27,8 +27,8 @@ namespace {
 // the hand's sweep.
 const Guide::Step kSteps[] = {
     {false, {-0.9f, -0.1f, 0}, false, {}, "point", 3220, {0.6f, 0.95f}},
-    {false, {0.42f, -1.2f, 0}, false, {}, "point_1", 3221, {0, 0.9f}},
-    {true, {400, -275, 0}, true, {150, 150, 1}, "point_1", 3222, {-1.9f, -0.75f}},
+    {false, {0.42f, -1.2f, 0}, false, {}, "point_1", 3221, {-0.3f, 1.9f}},
+    {true, {400, -275, 0}, true, {150, 150, 1}, "point_1", 3222, {-1.3f, -1.3f}},
     {false, {-1.3f, -0.68f, 0}, false, {}, "point_1", 3223, {0, 0.85f}},
     {true, {40, -32, 0}, true, {120, 120, 1}, "point_1", 3224, {-2.7f, 0}},
 };
