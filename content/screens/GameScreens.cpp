@@ -135,7 +135,7 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
     // In the middle of the goal tab's visible part: the bar's middle is 110 under the
     // screen's top edge, its bottom edge 260.
     const float goalY = 110 - (260 + kGoalTabTop + kGoalTabHeight) / 2;
-    bar->nextGoalText = label(top, "nextGoalText", "", {0, goalY}, {kGoalTabWidth - 48, 52}, 32, Palette::ink);
+    bar->nextGoalText = label(top, "nextGoalText", "", {0, goalY}, {kGoalTabWidth - 32, 60}, 32, Palette::ink);
     bar->nextGoalText->setBold(true);
     bar->nextGoalText->setWrap(false);
 
