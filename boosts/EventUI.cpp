@@ -177,9 +177,12 @@ void EventUI::showEventBar(gameEventType type) {
     if (icon) icon->setSprite(engine::Runtime::get().resources().sprite(BuffItem::iconPath(static_cast<int>(type))));
     eventBtn->node().setActive(true);
     if (eventBar) eventBar->setFillAmount(1);
-    if (guideStepFive() && !guide().isGuiding()) guide().createGuide(kEventGuideStep, &eventBtn->node());
     barTween_.kill();
-    if (eventBar) {
+    // The tutorial's event waits for the tap its hand asks for: gone after
+    // ten seconds, it would leave the tutorial nothing to point at.
+    waitsForTap_ = guideStepFive();
+    if (waitsForTap_ && !guide().isGuiding()) guide().createGuide(kEventGuideStep, &eventBtn->node());
+    if (eventBar && !waitsForTap_) {
         barTween_ = engine::Runtime::get()
                         .tweens()
                         .fill(*eventBar, 0, kEventBarSeconds)
@@ -192,7 +195,8 @@ void EventUI::showEventBar(gameEventType type) {
     if (PlatformHelper* helper = PlatformHelper::getInst()) helper->GABuffEvent(static_cast<int>(curEventType), 0);
 }
 
-// Ten seconds after the bar appeared, tapped or not, the next round begins.
+// Ten seconds after the bar appeared, tapped or not, the next round begins;
+// after the tutorial's event, at its tap.
 void EventUI::endEventBar() {
     if (guideStepFive() && guide().isGuiding()) guide().clear();
     if (eventBtn) eventBtn->node().setActive(false);
@@ -206,6 +210,10 @@ bool EventUI::havaNoUseBuff() { return eventBtn && eventBtn->node().activeSelf()
 void EventUI::onEventClick() {
     if (MusicControl* music = MusicControl::getInst()) music->playSound(soundType::buttonClick);
     if (eventBtn) eventBtn->node().setActive(false);
+    if (waitsForTap_) {
+        waitsForTap_ = false;
+        startEventTime(static_cast<float>(gapEventTime));
+    }
     GameMgr* game = GameMgr::getInst();
     if (!game) return;
     EventBuffInfo* record = game->createBuff(curEventType);

@@ -92,4 +92,6 @@ private:
     // The record of an offered boost, kept out of the saved list until its video is watched.
     std::shared_ptr<EventBuffInfo> offered_;
     engine::TweenHandle barTween_;
+    // The shown event is the tutorial's: no countdown, it stays until tapped.
+    bool waitsForTap_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -9,7 +10,10 @@
 // The tutorial's pointing hand. The floor, its panels, the top bar and the
 // event button each ask for the hand of their step when the tutorial reaches
 // it; the hand is a child of what it points at, so it scrolls and goes with
-// it. Removing it once the player did the step advances `guideIndex`.
+// it. Removing it once the player did the step advances `guideIndex`. A
+// short line beside the hand says what to do. Should the hand go with its
+// target, its placer may put it back; a step the player did some other way
+// is counted as done, so the tutorial never waits on a hand that cannot come.
 class Guide : public engine::Component, public GuideSeam {
 public:
     // How the hand of one step is placed under its parent.
@@ -19,6 +23,8 @@ public:
         bool ownScale;        // UI steps size the hand themselves
         engine::Vec3 scale;
         const char* animation;
+        int tipText;              // the short line beside the hand
+        engine::Vec2 tipPosition; // its middle, in the hand's units
     };
     static const Step* step(int index);
 
@@ -35,6 +41,11 @@ public:
     engine::Ref<engine::Node> guideClone;
     std::string aniName;
 
+protected:
+    void update() override;
+
 private:
     bool placeHand(const Step& step, engine::Node* parentTR);
+    void showTip();
+    void catchUp();
 };

@@ -12,10 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/BeltScroll.h"
 #include "floor/GuideSeam.h"
 #include "platform/PlatformHelper.h"
 #include "platform/ButtonClick.h"
 #include "screens/GameUIMgr.h"
+#include "screens/NextGoal.h"
 #include "uikit/util/ImageGrey.h"
 
 using engine::Color;
@@ -103,6 +105,8 @@ void TopPanelUI::redraw() {
     if (goldUnitTxt) goldUnitTxt->setText("$" + game->getUnitOnePointString(game->gold));
     const float fill = game->getUpLevelBarValue();
     if (bar) bar->setFillAmount(fill);
+    if (const GameDataMgr* data = GameDataMgr::getInst(); nextGoalText && data)
+        nextGoalText->setText(NextGoal::text(*game, BeltScroll::getInst(), *data));
     game->addLvOnlineTime(kRedrawSeconds);
     if (fill == 1.0f)
         offerFullBar();

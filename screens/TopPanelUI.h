@@ -10,8 +10,8 @@ class Image;
 class Text;
 } // namespace engine
 
-// The bar at the top of the game screen: balance, level, experience bar and
-// reset profit, with the level-up, free-experience and settings buttons. A
+// The bar at the top of the game screen: balance, level, experience bar,
+// reset profit and the next goal, with the level-up, free-experience and settings buttons. A
 // routine redraws it from the game state ten times a second and decides at
 // the same time which experience button is offered.
 class TopPanelUI : public engine::Component {
@@ -41,6 +41,8 @@ public:
     float canAdsBarCount = 0.2f;
     bool adsUping = false;
     engine::Ref<engine::Text> profitText;
+    // The next aim: the experience still missing and what it brings.
+    engine::Ref<engine::Text> nextGoalText;
 
 protected:
     void start() override;

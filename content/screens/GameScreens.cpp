@@ -102,11 +102,28 @@ void addShine(Runtime& rt, Button* upBtn, Vec2 size) {
     rt.tweens().moveLocalX(n, size.x, 1.4f).setEase(Ease::InOutSine).setLoops(-1, LoopType::Restart);
 }
 
+// The goal's tab hangs under the bar, drawn beneath it so only its lower
+// edge shows; its label belongs to the bar. Narrower than the screen, it
+// keeps clear of the boost bar on the left and the event button on the right.
+constexpr float kGoalTabTop = 230, kGoalTabHeight = 96, kGoalTabWidth = 780;
+// The bar reaches this far above the screen's top edge.
+constexpr float kBarAbove = 40, kBarHeight = 300;
+
+void buildGoalTab(Node* ui) {
+    Image* tab = UiParts::card(ui, "goalTab", {0, -kGoalTabTop}, {kGoalTabWidth, kGoalTabHeight}, Palette::wall,
+                               {0.5f, 1}, 32);
+    place(&tab->node(), {0, -kGoalTabTop}, {kGoalTabWidth, kGoalTabHeight}, {0.5f, 1}, {0.5f, 1});
+    if (Node* shadow = ui->find("goalTabShadow"))
+        place(shadow, {0, -kGoalTabTop - 8}, {kGoalTabWidth + 24, kGoalTabHeight + 24}, {0.5f, 1}, {0.5f, 1});
+}
+
 TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
+    buildGoalTab(ui);
     // Opaque and reaching past the screen's top edge, so no floor shows through or above it.
-    Node* top = &UiParts::card(ui, "topPanelUI", {0, 40}, {1120, 300}, Palette::wall, {0.5f, 1}, 40)->node();
-    place(top, {0, 40}, {1120, 300}, {0.5f, 1}, {0.5f, 1});
-    if (Node* shadow = ui->find("topPanelUIShadow")) place(shadow, {0, 40 - 8}, {1152, 332}, {0.5f, 1}, {0.5f, 1});
+    Node* top = &UiParts::card(ui, "topPanelUI", {0, kBarAbove}, {1120, kBarHeight}, Palette::wall, {0.5f, 1}, 40)->node();
+    place(top, {0, kBarAbove}, {1120, kBarHeight}, {0.5f, 1}, {0.5f, 1});
+    if (Node* shadow = ui->find("topPanelUIShadow"))
+        place(shadow, {0, kBarAbove - 8}, {1152, kBarHeight + 32}, {0.5f, 1}, {0.5f, 1});
     auto* bar = top->addComponent<TopPanelUI>();
     const float row1 = 0, row2 = -112; // relative to the visible band's middle
 
@@ -118,6 +135,12 @@ TopPanelUI* buildTopBar(Runtime& rt, Node* ui) {
     // Left of the experience bar, which starts at x = -430: the reset profit ("x1.06") must stay clear of it.
     bar->profitText = label(top, "profitText", "", {-482, row2}, {100, 50}, 32, Palette::inkSoft);
     bar->profitText->setBold(true);
+    // In the middle of the goal tab's part below the bar.
+    const float barMiddle = kBarHeight / 2 - kBarAbove, barBottom = kBarHeight - kBarAbove;
+    const float goalY = barMiddle - (barBottom + kGoalTabTop + kGoalTabHeight) / 2;
+    bar->nextGoalText = label(top, "nextGoalText", "", {0, goalY}, {kGoalTabWidth - 32, 60}, 32, Palette::ink);
+    bar->nextGoalText->setBold(true);
+    bar->nextGoalText->setWrap(false);
 
     // The balance in the middle, large; the short form under it.
     bar->goldTxt = label(top, "goldTxt", "$0", {0, row1 + 10}, {660, 104}, 84, Palette::gold);

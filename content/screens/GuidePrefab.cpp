@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/art/Palette.h"
+#include "content/art/UiParts.h"
 #include "content/screens/HandArt.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "screens/ControlAnimation.h"
 #include "screens/ScreenLayers.h"
 
@@ -70,6 +73,20 @@ AnimationClip tap() {
     return clip;
 }
 
+// The short line beside the hand (the guide writes it and places it per
+// step): a dark bubble in screen pixels, the hand's units being 150 of them.
+void tip(Node* root) {
+    Image* bubble = UiParts::panel(root, "tip", {0, 0}, {520, 84}, Palette::ink.withAlpha(0.9f),
+                                   {0.5f, 0.5f}, 42);
+    bubble->setRaycastTarget(false);
+    bubble->node().setLocalScale({1 / 150.0f, 1 / 150.0f, 1});
+    Text* line = UiParts::label(&bubble->node(), "Text", "", {0, 0}, {488, 68}, 38);
+    line->setBold(true);
+    line->setWrap(false);
+    line->setColor(Color::white());
+    line->setRaycastTarget(false);
+}
+
 } // namespace
 
 void registerGuidePrefab(Resources& res) {
@@ -85,6 +102,7 @@ void registerGuidePrefab(Resources& res) {
         canvas->setSortingOrder(ScreenLayers::hand);
         picture(root, "ring", ringArt, {0.9f, 0.9f});
         picture(root, "hand", handArt, {1.2f, 1.2f});
+        tip(root);
         auto* ani = root->addComponent<Animator>();
         ani->addClip(swipe());
         ani->addClip(tap());

@@ -8,6 +8,8 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "floor/BeltScroll.h"
+#include "save/EngineInfo.h"
 #include "screens/GameUIMgr.h"
 #include "screens/Guide.h"
 #include "tests/support/ShippedGame.h"
@@ -66,6 +68,7 @@ protected:
 TEST_F(GuideTest, ANewPlayerIsLedFromTheFirstSwipeToTheFirstEvent) {
     ASSERT_EQ(game().guideIndex, 0);
     expectHand(1, kLine1, nullptr);
+    EXPECT_EQ(support::textAt(driver_.runtime(), std::string(kLine1) + "/guideClone/tip/Text"), "Swipe the belt");
     EXPECT_FALSE(support::liveAt(driver_.runtime(), kLevelUp));
 
     swipe(1);
@@ -95,10 +98,27 @@ TEST_F(GuideTest, ANewPlayerIsLedFromTheFirstSwipeToTheFirstEvent) {
     // The first random event comes a little later; its button gets the last hand.
     for (int k = 0; k < 40 && !support::shownAt(driver_.runtime(), kEvent); ++k) play("wait 1\n");
     expectHand(5, kEvent, kEvent);
+    // The tutorial's event waits for the tap its hand asks for.
+    play("wait 60\n");
+    expectHand(5, kEvent, kEvent);
     play(std::string("tap ") + kEvent + "\nframes 1\n");
     EXPECT_EQ(game().guideIndex, 5) << "the tutorial is done";
     EXPECT_FALSE(guide().isGuiding());
     EXPECT_EQ(at(std::string(kEvent) + "/guideClone"), nullptr);
+}
+
+// Line 2 unlocked while the tutorial still waits at an earlier step (its
+// hand went with the offer): the tutorial moves on and its event comes.
+TEST_F(GuideTest, AStepDoneWithoutItsHandMovesTheTutorialOn) {
+    game().level = 2;
+    EngineInfo* line2 = game().getEngineInfo(2) ? game().getEngineInfo(2) : game().createEngineInfo(2);
+    line2->state = EngineInfo::kUnlocked;
+    BeltScroll::getInst()->unlockEngine(2, 2);
+    play("frames 1\n");
+    EXPECT_EQ(game().guideIndex, 4);
+    EXPECT_FALSE(guide().isGuiding()) << "hand 1 went: its step is behind";
+    for (int k = 0; k < 60 && !support::shownAt(driver_.runtime(), kEvent); ++k) play("wait 1\n");
+    expectHand(5, kEvent, kEvent);
 }
 
 TEST_F(GuideTest, ClearingAbandonsTheHandWithoutAdvancing) {

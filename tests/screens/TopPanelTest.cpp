@@ -35,6 +35,22 @@ TEST_F(TopPanelTest, BalanceAndLevelFollowTheGameState) {
     EXPECT_EQ(text(std::string(kTop) + "/goldTxt"), "$1,234,567") << "a level-up costs no gold";
 }
 
+// The goal under the bar follows the experience and the level with the redraw.
+TEST_F(TopPanelTest, TheNextGoalFollowsExperienceAndLevel) {
+    boot();
+    const std::string goal = std::string(kTop) + "/nextGoalText";
+    EXPECT_EQ(text(goal), "$100 to LV 2: line 2 opens") << "from the first view on";
+    game().addGold(BigInteger(60));
+    driver().seconds(0.12);
+    EXPECT_EQ(text(goal), "$40 to LV 2: line 2 opens");
+    game().addGold(BigInteger(40));
+    driver().seconds(0.12);
+    EXPECT_EQ(text(goal), "Level up now: line 2 opens");
+    ASSERT_TRUE(game().upGradeLevel());
+    driver().seconds(0.12);
+    EXPECT_EQ(text(goal), "Max out line 1 and reset it: ×2 sales, +2%") << "line 2 was the table's last";
+}
+
 TEST_F(TopPanelTest, BarAndOnlineTimeAdvanceWithTheRedraw) {
     boot();
     fillBar(25);
