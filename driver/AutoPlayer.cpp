@@ -142,16 +142,15 @@ void AutoPlayer::learnLines(const ScreenView& v) {
     }
 }
 
+// A stall is ten minutes of play or more with nothing affordable in sight.
 void AutoPlayer::noteAffordable(const ScreenView& v) {
-    bool any = false;
-    for (const Widget& w : v.widgets())
-        if (w.visible && w.interactable.value_or(false) && isPurchase(w)) any = true;
-    const double since = played_ - lastAffordable_;
-    if (any || since >= kStall) {
-        if (since >= kStall) ++log_.tally().stalls;
-        log_.tally().longestStall = std::max(log_.tally().longestStall, since);
-        lastAffordable_ = played_;
-    }
+    const bool any = std::any_of(v.widgets().begin(), v.widgets().end(),
+                                 [](const Widget& w) { return w.visible && w.interactable.value_or(false) && isPurchase(w); });
+    if (!any) return;
+    const double waited = played_ - lastAffordable_;
+    if (waited >= kStall) ++log_.tally().stalls;
+    log_.tally().longestStall = std::max(log_.tally().longestStall, waited);
+    lastAffordable_ = played_;
 }
 
 bool AutoPlayer::watchesThis(const std::string& offer) {

@@ -147,9 +147,9 @@ void buildVideoWait(Node* canvas) {
     overlay->setActive(false);
 }
 
-// Hidden while saves work; it sits just under the top bar.
+// Hidden while saves work; it sits just under the top bar and its goal tab.
 void buildSaveNotice(Node* canvas) {
-    Image* strip = panel(canvas, "SaveNotice", {0, -330}, {980, 96}, Color::rgb(0xB03A2E, 0.9f), {0.5f, 1}, 48);
+    Image* strip = panel(canvas, "SaveNotice", {0, -400}, {980, 96}, Color::rgb(0xB03A2E, 0.9f), {0.5f, 1}, 48);
     Text* line = label(&strip->node(), "Text", "", {0, 0}, {940, 80}, 34);
     strip->node().setActive(false);
     canvas->addComponent<SaveFailureNotice>(&strip->node(), line);

@@ -121,7 +121,7 @@ TEST(CoreTables, ShippedLevelTablePacesTheLines) {
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], static_cast<int>(i) + 1) << "lines 1, 2, ... in order";
     EXPECT_EQ(lineLevels[0], 1) << "line 1 is there from the start";
     EXPECT_EQ(lineLevels[1], 2) << "the tutorial unlocks line 2 at the first level-up";
-    EXPECT_EQ(lineLevels[2], 7) << "line 3 waits until the first two lines have carried a few levels";
+    EXPECT_EQ(lineLevels[2], 4) << "line 3 comes within a new player's first ten minutes";
 }
 
 TEST(CoreTables, ShippedTextTableBuildsEveryRow) {
