@@ -27,6 +27,9 @@ void UIResetPanel::awake() {
     using DialogText::at;
     adsButton = at<engine::Button>(node(), "AdsButton");
     closeButton = at<engine::Button>(node(), "CloseButton");
+    goldButton = at<engine::Button>(node(), "GoldButton");
+    goldPriceText = at<engine::Text>(node(), "GoldButton/Text");
+    if (goldButton) goldButton->onClick.addListener([this] { OnGoldButtonClick(); });
     descriptText = at<engine::Text>(node(), "PanelInfo/DescriptText");
     mineProfitText = at<engine::Text>(node(), "PanelInfo/MineProfitText");
     allProfitText = at<engine::Text>(node(), "PanelInfo/AllProfitText");
@@ -82,6 +85,25 @@ void UIResetPanel::OnAdsButtonClick() {
         if (reset) reset();
         self->node().setActive(false);
     });
+}
+
+void UIResetPanel::update() {
+    GameMgr* game = GameMgr::getInst();
+    if (!goldButton || !info || !game) return;
+    const BigInteger price = game->resetGoldPrice(info->id);
+    goldButton->setInteractable(game->canBuy(price));
+    if (goldPriceText) goldPriceText->setText("$" + game->getUnitOnePointString(price));
+}
+
+void UIResetPanel::OnGoldButtonClick() {
+    click();
+    GameMgr* game = GameMgr::getInst();
+    if (!info || !game || !callback || !game->canResetEngine(info->id) || !game->buy(game->resetGoldPrice(info->id))) return;
+    SDKSupervisor::GADesignEvent_NoKey("Reset" + std::to_string(info->resetCount + 1) + "_Gold");
+    auto reset = std::move(callback);
+    callback = nullptr;
+    reset();
+    node().setActive(false);
 }
 
 void UIResetPanel::OnCloseButtonClick() {

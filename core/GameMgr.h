@@ -113,6 +113,10 @@ public:
     static bool isFullyUpgraded(const EngineInfo& info);
     // Line `id` is fully upgraded and has resets left.
     bool canResetEngine(int id) const;
+    // A reset paid with gold instead of a video costs what the line's three
+    // upgrades cost from level 1 to the top: the gold a player who never
+    // watches one has piled up by then, spent on the same lasting bonus.
+    BigInteger resetGoldPrice(int id) const;
     // Levels back to 1; the line's reset count (up to 3) and the total go up.
     void ResetEngine(int id);
     // A line's own sale factor after `resetCount` resets: 1, 2, 4, 8.

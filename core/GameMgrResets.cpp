@@ -23,6 +23,13 @@ bool GameMgr::canResetEngine(int id) const {
     return info && info->resetCount < kMaxResets && isFullyUpgraded(*info);
 }
 
+BigInteger GameMgr::resetGoldPrice(int id) const {
+    BigInteger price(0);
+    for (BeltUpType axis : {BeltUpType::earn, BeltUpType::productivity, BeltUpType::beltSpeed})
+        for (int lv = 1; lv < kMaxUpgradeLevel; ++lv) price = price + getBeltUpNeedGold(id, axis, lv);
+    return price;
+}
+
 void GameMgr::levelsBackToOne(EngineInfo& info) {
     info.earnLv = 1;
     info.productivityLv = 1;

@@ -19,6 +19,7 @@ constexpr double kSwipe = 0.2;           // one stroke across a belt
 constexpr double kVideoPatience = 15;    // a video tried that long ago and the dialog still up: take it plain
 constexpr double kShortestAway = 600;    // between two sessions, at the least
 constexpr double kLookAroundEvery = 300; // the lower lines are looked over every five minutes
+constexpr double kReconsider = 60;       // a reset or rebirth dialog closed unpaid is opened again after this
 constexpr double kStall = 600;           // this long with nothing affordable is a stall
 constexpr double kTutorialSwipes = 60;   // the hand showed a swipe this recently: keep swiping
 constexpr double kLearnerSwipes = 2;     // a second, while the tutorial is fresh
@@ -41,9 +42,9 @@ constexpr std::string_view kWaitOverlay = "GameUIMgr/LoadingADSPanel";
 
 // Dialog answers, best first: a video that multiplies the reward before the
 // plain collect, agreeing before closing.
-constexpr std::array<std::string_view, 12> kDialogAnswers = {
-    "AdsButton",   "RebirthButton", "CollectButton", "collectBtn",   "agreeBtn",    "okBtn",
-    "sureButton",  "nextTimeBtn",   "refuseBtn",     "CancelButton", "CloseButton", "closeBtn"};
+constexpr std::array<std::string_view, 13> kDialogAnswers = {
+    "AdsButton",   "RebirthButton", "GoldButton", "CollectButton", "collectBtn",   "agreeBtn",    "okBtn",
+    "sureButton",  "nextTimeBtn",   "refuseBtn",  "CancelButton",  "CloseButton",  "closeBtn"};
 // What a player leaves alone: settings, store and rating links, cheats.
 constexpr std::array<std::string_view, 11> kNeverTapped = {
     "setBtn",    "CheatBtn",    "deleteBtn",   "quitBtn",     "moreBtn",       "manageBtn",
@@ -180,7 +181,7 @@ bool AutoPlayer::answerDialog(const ScreenView& v) {
             if (path.starts_with(kOfflinePanel)) paid = v.amount(path + "/BG/MoneyText");
             if (!tapAfterReaction(path)) return true;
             if (video) videoTried_[path] = played_, ++log_.tally().videos;
-            if (path.starts_with(kResetPanel) && video) ++log_.tally().resets;
+            if (path.starts_with(kResetPanel) && (video || answer == "GoldButton")) ++log_.tally().resets;
             if (path.starts_with(kRebirthPanel) && answer == "RebirthButton") ++log_.tally().rebirths;
             if (paid) {
                 ++log_.tally().offlineCollections;
@@ -253,15 +254,22 @@ bool AutoPlayer::unlockLine(const ScreenView& v) {
     return false;
 }
 
-// A full line's reset doubles its sales for good and adds to every line;
-// its levels are lost, so the player takes it where it is shown, and the
-// rebirth the same once the line has been reset three times.
+// A full line's reset doubles its sales for good and adds to every line,
+// and a full line has nothing left to buy: the player takes it where it is
+// shown (with a video or with gold, as the dialog offers), and the rebirth
+// the same once the line has been reset three times.
 bool AutoPlayer::resetLine(const ScreenView& v) {
-    if (!profile_.resets || !profile_.watchesVideos()) return false;
+    if (!profile_.resets) return false;
     for (int line : v.linesInView())
         for (const char* button : {"upBtnTr/rebirthButton", "upBtnTr/resetButton"}) {
             const std::string path = linePanel(line) + button;
-            if (v.button(path) && watchesThis(path + std::to_string(log_.tally().resets))) return tapAfterReaction(path), true;
+            // A dialog the player closed (too dear, or no video) is looked at again a minute later.
+            if (const auto closed = dialogClosed_.find(path); closed != dialogClosed_.end() && played_ - closed->second < kReconsider)
+                continue;
+            if (v.button(path)) {
+                dialogClosed_[path] = played_;
+                return tapAfterReaction(path), true;
+            }
         }
     return false;
 }
@@ -281,7 +289,9 @@ bool AutoPlayer::buyUpgrade(const ScreenView& v) {
                 const auto price = now.amount(path + "/priceTxt");
                 if (!price) continue;
                 if (line == topLine_) topCheapest = std::min(topCheapest.value_or(*price), *price);
-                const Widget* b = now.button(path);
+                // After one level the "+10" offer shows beside it: a player takes that.
+                const Widget* more = now.button(linePanel(line) + "upBtnTr/" + std::string(axis) + "/upBtnMore");
+                const Widget* b = more ? more : now.button(path);
                 if (!b) continue;
                 const bool better = !choice || (line > lineOf(choice->path).value_or(0)) ||
                                     (line == lineOf(choice->path).value_or(0) && *price < choicePrice);

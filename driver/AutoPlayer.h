@@ -92,6 +92,7 @@ private:
     int topLine_ = 1, nextLineLevel_ = 0;
     std::map<std::string, bool> videoDecisions_;   // per offer seen: watch it or not
     std::map<std::string, double> videoTried_;     // a video button tapped, and when
+    std::map<std::string, double> dialogClosed_;   // a line's reset or rebirth button, when last opened
     bool eventShown_ = false, eventTaken_ = false;
 };
 

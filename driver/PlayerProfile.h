@@ -16,7 +16,7 @@ struct PlayerProfile {
     double swipesPerSecond = 0;          // while nothing else asks for a tap; 0: never swipes
     double videoChance = 0;              // of watching a video when one is offered
     bool takesEvents = false;            // taps a random event when it shows
-    bool resets = false;                 // resets full lines (they are paid with a video)
+    bool resets = false;                 // resets full lines (for a video or for gold)
     bool chargesBooster = false;         // holds the top line's booster when its gauge is empty
     bool looksAround = false;            // scrolls down the floor now and then for lower lines' buttons
     // Rhythm: play `sessionMinutes`, then away `awayMinutes`.

@@ -189,8 +189,9 @@ void EngineUI::placeExtraButton(engine::Button* button) {
     auto* rect = button->node().getComponent<engine::RectTransform>();
     const bool badge = resetLevelImage && resetLevelImage->node().activeSelf();
     if (rect) rect->setAnchoredPosition(badge ? buttonPos2 : buttonPos1);
-    const bool video = AdsGateway::get().HasVideoADS();
-    PanelLook::setLive(button, video, PanelLook::kAdsText, PanelLook::kGreyText);
+    // The reset can be paid with gold too; the others need a video ready.
+    const bool live = button == resetButton || AdsGateway::get().HasVideoADS();
+    PanelLook::setLive(button, live, PanelLook::kAdsText, PanelLook::kGreyText);
 }
 
 bool EngineUI::inOpening() const {
@@ -259,9 +260,9 @@ void EngineUI::onAdsUpClick() {
 
 void EngineUI::onResetClick() {
     playButtonClick();
-    if (!AdsGateway::get().HasVideoADS() || !canReset()) return;
+    if (!canReset()) return;
     designEvent("Reset" + std::to_string(info->resetCount + 1) + "_Click");
-    // Runs once the player has paid for the reset with a video.
+    // Runs once the player has paid for the reset, with a video or with gold.
     engine::Seam<ResetDialogSeam>::get().openResetPanel(info, [self = engine::Ref<EngineUI>(this)] {
         if (!self || !self->info) return;
         if (GameMgr* gm = GameMgr::getInst()) gm->ResetEngine(self->info->id);

@@ -29,8 +29,10 @@ UIResetPanel* buildResetPanel(Node* ui) {
     Text* last = RewardDialogParts::body(info, "LastResetText", "", {0, -115}, {840, 120}, 34);
     last->node().setActive(false);
     // The buttons are the dialog's own children, over the card.
-    Button* video = RewardDialogParts::pillButton(root, "AdsButton", {0, -260}, {520, 120}, Palette::video, kVideoText);
-    RewardDialogParts::videoMark(video, {-220, 0});
+    // Paid either way: gold on the left (its price is its caption), a video on the right.
+    RewardDialogParts::pillButton(root, "GoldButton", {-220, -260}, {400, 120}, Palette::gold);
+    Button* video = RewardDialogParts::pillButton(root, "AdsButton", {220, -260}, {400, 120}, Palette::video, kVideoText);
+    RewardDialogParts::videoMark(video, {-150, 0});
     RewardDialogParts::pillButton(root, "CloseButton", {0, -385}, {360, 90}, Palette::disabled, kCloseText);
     return root->addComponent<UIResetPanel>();
 }

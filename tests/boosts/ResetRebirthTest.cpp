@@ -66,7 +66,7 @@ TEST_F(ResetRebirthTest, EveryLineClimbsToTheMaximumAndIsOfferedItsReset) {
 }
 
 // The dialog says what the video buys: the line's own factor and every line's, now and after.
-TEST_F(ResetRebirthTest, TheResetDialogSaysWhatTheVideoBuys) {
+TEST_F(ResetRebirthTest, TheResetDialogSaysWhatItBuys) {
     start();
     struct Case {
         int resets, total;
@@ -87,7 +87,7 @@ TEST_F(ResetRebirthTest, TheResetDialogSaysWhatTheVideoBuys) {
         driver().tap(reset(2));
         ASSERT_TRUE(shown(kReset));
         EXPECT_EQ(text(card + "/DescriptText"),
-                  "Watch a video to reset this line's upgrades to level 1. In return, for good:");
+                  "Reset this line's upgrades to level 1, for gold or a video. In return, for good:");
         EXPECT_EQ(text(card + "/MineProfitText"), english(49) + "<color=#FF0000>" + c.line + "</color>");
         EXPECT_EQ(text(card + "/AllProfitText"), english(3101) + "<color=#FF0000>" + c.all + "</color>");
         EXPECT_EQ(shown(card + "/LastResetText"), c.lastNote);
@@ -138,6 +138,32 @@ TEST_F(ResetRebirthTest, ClosingTheResetDialogChangesNothing) {
     EXPECT_EQ(game().getEngineInfo(1)->resetCount, 0);
     EXPECT_EQ(game().getEngineInfo(1)->earnLv, 100);
     EXPECT_FALSE(shown(kReset));
+}
+
+// Without a video the reset is paid with gold: the line's three upgrades
+// from level 1 to the top, as the dialog's gold button reads.
+TEST_F(ResetRebirthTest, AResetWithoutAVideoIsPaidWithGold) {
+    start();
+    ads.ready = false;
+    const BigInteger price = game().resetGoldPrice(1);
+    EXPECT_EQ(price, BigInteger(3555750 + 2745600 + 2681250)) << "the sums of the three cost curves over levels 1 to 99";
+    const std::string gold = std::string(kReset) + "/GoldButton";
+    struct Case {
+        BigInteger balance;
+        bool resets;
+    } cases[] = {{price - BigInteger(1), false}, {price, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balance.ToString());
+        game().gold = c.balance;
+        driver().tap(reset(1));
+        driver().frames(1);
+        EXPECT_EQ(live(gold), c.resets);
+        driver().tap(gold);
+        EXPECT_EQ(game().getEngineInfo(1)->resetCount, c.resets ? 1 : 0);
+        EXPECT_EQ(game().gold, c.resets ? BigInteger(0) : c.balance);
+        if (!c.resets) driver().tap(std::string(kReset) + "/CloseButton");
+        EXPECT_FALSE(shown(kReset));
+    }
 }
 
 // Right after its third reset a line's levels are 1, so its rebirth would be
