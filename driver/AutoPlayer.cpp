@@ -58,8 +58,11 @@ float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 
 std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
+// Line upgrades (one level or ten), the unlock, the level-up, a full line's reset or rebirth.
 bool isPurchase(const Widget& w) {
-    return w.name() == "upBtn" || w.name() == "moneyBtn"; // line upgrades, the unlock, the level-up
+    constexpr std::array<std::string_view, 6> kPurchases = {"upBtn",       "upBtnMore",     "moneyBtn",
+                                                            "resetButton", "rebirthButton", "GoldButton"};
+    return oneOf(w.name(), kPurchases);
 }
 
 } // namespace
@@ -346,6 +349,7 @@ void AutoPlayer::lookAround() {
     for (int line = topLine_ - 3; line >= 1; line -= 3) {
         if (!scrollToLine(line)) break;
         const ScreenView v = look();
+        noteAffordable(v);
         if (!resetLine(v)) buyUpgrade(v);
     }
     scrollToLine(topLine_);
