@@ -140,7 +140,7 @@ TEST_F(EngineUITest, ResetButtonAndBadge) {
     const std::string reset1 = panelPath(1) + "/upBtnTr/resetButton";
     EXPECT_TRUE(shown(reset1));
     EXPECT_EQ(text(reset1 + "/Text"), "Reset");
-    EXPECT_FALSE(live(reset1)) << "greyed without a video";
+    EXPECT_TRUE(live(reset1)) << "live without a video: gold pays for it too";
     EXPECT_FALSE(shown(panelPath(1) + "/upBtnTr/adsUpBtn")) << "nothing left to upgrade";
     EXPECT_FALSE(shown(panelPath(2) + "/upBtnTr/resetButton")) << "reset three times already";
     EXPECT_TRUE(shown(panelPath(2) + "/upBtnTr/resetLevelImage"));
