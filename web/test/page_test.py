@@ -1,0 +1,190 @@
+"""The browser build played in headless Chromium as a player would: the page
+loads without a console error and reaches the play scene, swipes on line 1
+earn gold, a tap buys the belt-speed upgrade, a reload keeps the gold and
+the levels, and a tab hidden and then closed loses nothing since the last
+purchase.
+
+    /usr/bin/python3 web/test/page_test.py build-web/site
+
+The page is served from a path below the root, as a static host would."""
+
+import functools
+import http.server
+import json
+import sys
+import threading
+import time
+
+from devtools import Browser, DevToolsError
+
+PREFIX = "/games/beltworks/"
+PLAY_SCENE = "GameMainScreen"
+UPGRADE = "BeltScroll/engine1/engineUI/upBtnTr/beltUI/upBtn"
+
+# Page-side helpers: the game's answers, and logical screen points (1080 x 1920,
+# top-left origin) in page pixels, through SDL's letterboxed logical size.
+HELPERS = """
+window.beltworksTest = {
+  ask: (q) => JSON.parse(Module.ccall("beltworks_inspect", "string", ["string"], [q])),
+  toPage: (p) => {
+    const r = Module.canvas.getBoundingClientRect();
+    const scale = Math.min(r.width / 1080, r.height / 1920);
+    return {x: r.left + (r.width - 1080 * scale) / 2 + p.x * scale,
+            y: r.top + (r.height - 1920 * scale) / 2 + p.y * scale};
+  },
+};
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+    print("ok:", message)
+
+
+def serve(site):
+    """Serves the site folder under PREFIX on a loopback port of its own."""
+
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def translate_path(self, path):
+            if not path.startswith(PREFIX):
+                return "/nonexistent"
+            return super().translate_path("/" + path[len(PREFIX):])
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}{PREFIX}"
+
+
+def ask(page, query):
+    return page.evaluate(f"window.beltworksTest ? beltworksTest.ask({json.dumps(query)}) : null")
+
+
+def wait_for(page, what, predicate, seconds):
+    deadline = time.time() + seconds
+    value = None
+    while time.time() < deadline:
+        try:
+            value = predicate()
+        except DevToolsError:
+            value = None  # the module is not there yet
+        if value:
+            return value
+        page.pump(0.2)
+    raise Failure(f"{what}: not within {seconds} s (last: {value!r})")
+
+
+def open_game(browser, url):
+    page = browser.open_page(url)
+    wait_for(page, "the module starts", lambda: page.evaluate(
+        "typeof Module !== 'undefined' && !!Module.calledRun && (eval(" + json.dumps(HELPERS) + "), true)"), 60)
+    wait_for(page, "the play scene", lambda: ask(page, "scene") == PLAY_SCENE and ask(page, "state"), 60)
+    return page
+
+
+def gold(page):
+    return int(ask(page, "state")["gold"])
+
+
+def swipe_line_one(page):
+    """A finger across line 1 (floor y = -2), as the first-sale script drags it."""
+    start = page.evaluate("beltworksTest.toPage(beltworksTest.ask('world -1 -2'))")
+    end = page.evaluate("beltworksTest.toPage(beltworksTest.ask('world 3 -2'))")
+    page.touch("touchStart", start["x"], start["y"])
+    steps = 8
+    for i in range(1, steps + 1):
+        page.touch("touchMove", start["x"] + (end["x"] - start["x"]) * i / steps, start["y"])
+        page.pump(0.03)
+    page.touch("touchEnd", end["x"], end["y"])
+    page.pump(0.1)
+
+
+def tap_widget(page, path):
+    at = page.evaluate(f"beltworksTest.toPage(beltworksTest.ask({json.dumps('widget ' + path)}))")
+    page.touch("touchStart", at["x"], at["y"])
+    page.pump(0.1)
+    page.touch("touchEnd", at["x"], at["y"])
+    page.pump(0.3)
+
+
+def upgrade_ready(page):
+    rows = ask(page, "ui")
+    return any(r["path"].endswith(UPGRADE) and r.get("interactable") for r in rows)
+
+
+def line_one(state):
+    return state["engineDic"]["1"]
+
+
+def progress(state):
+    """What a save must keep: gold, the player's level and line 1's levels."""
+    line = line_one(state)
+    return {"gold": state["gold"], "level": state["level"],
+            "line1": {k: v for k, v in line.items() if "level" in k.lower() or "lv" in k.lower()}}
+
+
+def main(site):
+    server, url = serve(site)
+    browser = Browser()
+    started = time.time()
+    try:
+        page = open_game(browser, url)
+        check(True, f"the page reaches the play scene ({time.time() - started:.1f} s from navigation)")
+        check(not page.errors(), f"no console error while loading {page.errors()}")
+
+        for _ in range(6):
+            swipe_line_one(page)
+        wait_for(page, "gold from six swipes", lambda: gold(page) > 0, 30)
+        check(True, f"six swipes on line 1 earn gold ({gold(page)})")
+
+        wait_for(page, "the belt-speed upgrade affordable",
+                 lambda: upgrade_ready(page) or swipe_line_one(page), 120)
+        before = ask(page, "state")
+        tap_widget(page, UPGRADE)
+        after = wait_for(page, "the upgrade bought",
+                         lambda: (s := ask(page, "state")) and progress(s)["line1"] != progress(before)["line1"] and s, 10)
+        check(int(after["gold"]) < int(before["gold"]) + 1000 and progress(after)["line1"] != progress(before)["line1"],
+              f"a tap on the upgrade buys it ({progress(before)['line1']} -> {progress(after)['line1']})")
+
+        kept = progress(ask(page, "state"))
+        page.reload()
+        page.pump(1)
+        wait_for(page, "the play scene after a reload", lambda: (
+            page.evaluate("typeof Module !== 'undefined' && !!Module.calledRun && (eval(" + json.dumps(HELPERS) +
+                          "), true)") and ask(page, "scene") == PLAY_SCENE and ask(page, "state")), 60)
+        reloaded = progress(ask(page, "state"))
+        check(reloaded["line1"] == kept["line1"] and reloaded["level"] == kept["level"]
+              and int(reloaded["gold"]) >= int(kept["gold"]) * 0.9,
+              f"a reload keeps the gold and the levels ({kept} -> {reloaded})")
+
+        wait_for(page, "the upgrade affordable again", lambda: upgrade_ready(page) or swipe_line_one(page), 120)
+        tap_widget(page, UPGRADE)
+        bought = progress(ask(page, "state"))
+        check(bought["line1"] != reloaded["line1"], "a second upgrade bought")
+        page.hide()
+        page.pump(0.5)
+        page.close()
+        page = open_game(browser, url)
+        reopened = progress(ask(page, "state"))
+        check(reopened["line1"] == bought["line1"] and reopened["level"] == bought["level"],
+              f"a tab hidden then closed loses nothing since the last purchase ({bought} -> {reopened})")
+        check(not page.errors(), f"no console error in the whole run {page.errors()}")
+    finally:
+        browser.close()
+        server.shutdown()
+    print(f"page test passed in {time.time() - started:.0f} s")
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1] if len(sys.argv) > 1 else "build-web/site")
+    except (Failure, DevToolsError) as e:
+        print("FAILED:", e, file=sys.stderr)
+        sys.exit(1)
