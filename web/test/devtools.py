@@ -21,14 +21,17 @@ class Browser:
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--remote-debugging-port=0", "--window-size=540,960"]
 
-    def __init__(self, executable="chromium"):
-        self.profile = tempfile.mkdtemp(prefix="beltworks-chromium-")
+    def __init__(self, profile=None, executable="chromium"):
+        """A fresh profile unless one is given (a browser started again on the same storage)."""
+        self.profile = profile or tempfile.mkdtemp(prefix="beltworks-chromium-")
         flags = list(self.FLAGS) + ["--user-data-dir=" + self.profile]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
         self.process = subprocess.Popen([executable] + flags + ["about:blank"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
+        if os.path.exists(port_file):
+            os.remove(port_file)
         deadline = time.time() + 30
         while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
             if time.time() > deadline or self.process.poll() is not None:
@@ -42,7 +45,7 @@ class Browser:
         self.next_id = 0
         self.events = []
 
-    def close(self):
+    def close(self, keep_profile=False):
         try:
             self.socket.close()
         except Exception:
@@ -53,7 +56,19 @@ class Browser:
                 self.process.wait(10)
             except subprocess.TimeoutExpired:
                 self.process.kill()
-        shutil.rmtree(self.profile, ignore_errors=True)
+                self.process.wait()
+        if not keep_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def kill(self):
+        """Gone at once, as a phone ends a background tab: no unload, no pagehide.
+        The profile stays for a browser started again on it."""
+        try:
+            self.socket.close()
+        except Exception:
+            pass
+        self.process.kill()
+        self.process.wait()
 
     def call(self, method, params=None, session=None, timeout=60):
         self.next_id += 1
@@ -104,10 +119,10 @@ class Page:
         return result["result"].get("value")
 
     def hide(self):
-        """The tab goes to the background as a phone's home button sends it:
-        the page gets its visibilitychange, then stops drawing."""
-        self.call("Emulation.setFocusEmulationEnabled", {"enabled": False})
-        self.call("Page.setWebLifecycleState", {"state": "frozen"})
+        """Another tab comes to the front: this page gets a real
+        visibilitychange to hidden and stops drawing."""
+        other = self.browser.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.browser.call("Target.activateTarget", {"targetId": other})
 
     def touch(self, kind, x, y):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]

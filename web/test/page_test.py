@@ -168,14 +168,19 @@ def main(site):
         tap_widget(page, UPGRADE)
         bought = progress(ask(page, "state"))
         check(bought["line1"] != reloaded["line1"], "a second upgrade bought")
+        check(not page.errors(), f"no console error in the whole run {page.errors()}")
         page.hide()
-        page.pump(0.5)
-        page.close()
+        check(page.evaluate("document.visibilityState") == "hidden", "the tab is hidden")
+        page.pump(1)
+        # Killed, as a phone ends a background tab: no pagehide, no unload. Only
+        # what the hidden page handed to the browser's storage is left.
+        browser.kill()
+        browser = Browser(profile=browser.profile)
         page = open_game(browser, url)
         reopened = progress(ask(page, "state"))
         check(reopened["line1"] == bought["line1"] and reopened["level"] == bought["level"],
               f"a tab hidden then closed loses nothing since the last purchase ({bought} -> {reopened})")
-        check(not page.errors(), f"no console error in the whole run {page.errors()}")
+        check(not page.errors(), f"no console error after the restart {page.errors()}")
     finally:
         browser.close()
         server.shutdown()
