@@ -153,5 +153,8 @@ class Page:
         """Lets the page run, collecting its events."""
         deadline = time.time() + seconds
         while time.time() < deadline:
-            self.evaluate("0")
+            try:
+                self.evaluate("0")
+            except DevToolsError:
+                pass  # between two documents while the page navigates
             time.sleep(min(0.05, max(0, deadline - time.time())))

@@ -8,14 +8,16 @@ purchase.
 
 The page is served from a path below the root, as a static host would."""
 
-import functools
-import http.server
 import json
+import os
 import sys
 import threading
 import time
 
 from devtools import Browser, DevToolsError
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from serve import make_server  # noqa: E402
 
 PREFIX = "/games/beltworks/"
 PLAY_SCENE = "GameMainScreen"
@@ -44,23 +46,6 @@ def check(condition, message):
     if not condition:
         raise Failure(message)
     print("ok:", message)
-
-
-def serve(site):
-    """Serves the site folder under PREFIX on a loopback port of its own."""
-
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        def translate_path(self, path):
-            if not path.startswith(PREFIX):
-                return "/nonexistent"
-            return super().translate_path("/" + path[len(PREFIX):])
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_address[1]}{PREFIX}"
 
 
 def ask(page, query):
@@ -131,7 +116,8 @@ def progress(state):
 
 
 def main(site):
-    server, url = serve(site)
+    server, url = make_server(site, prefix=PREFIX)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
     browser = Browser()
     started = time.time()
     try:
