@@ -2,8 +2,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,19 @@
 namespace {
 
 driver::Driver* inspected = nullptr;
+std::vector<double> frameTimes;
+
+nlohmann::json frameFigures() {
+    nlohmann::json figures = {{"count", frameTimes.size()}};
+    if (!frameTimes.empty()) {
+        std::sort(frameTimes.begin(), frameTimes.end());
+        figures["median"] = frameTimes[frameTimes.size() / 2];
+        figures["p90"] = frameTimes[frameTimes.size() * 9 / 10];
+        figures["max"] = frameTimes.back();
+    }
+    frameTimes.clear();
+    return figures;
+}
 
 nlohmann::json topLeft(engine::Vec2 screen) {
     const int height = engine::Runtime::get().options().screenHeight;
@@ -34,6 +49,7 @@ nlohmann::json answer(const std::string& query) {
         return game ? game->toJson() : nlohmann::json();
     }
     if (what == "ui") return driver::dumpUi(runtime);
+    if (what == "frames") return frameFigures();
     if (what == "widget") {
         std::string path;
         words >> path;
@@ -59,3 +75,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* beltworks_inspect(const char* query)
 }
 
 void PageInspector::install(driver::Driver& driver) { inspected = &driver; }
+
+void PageInspector::frameTook(double milliseconds) {
+    if (frameTimes.size() < 100000) frameTimes.push_back(milliseconds);
+}

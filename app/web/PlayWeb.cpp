@@ -44,7 +44,9 @@ void frame(void*) {
         game->window->pollEvents(runtime);
         return;
     }
+    const double before = emscripten_get_now();
     runtime.frame(dt);
+    PageInspector::frameTook(emscripten_get_now() - before);
     // The autosave writes to the page's memory; the browser's storage gets it soon after.
     game->sinceFlush += dt;
     if (game->sinceFlush >= kFlushSeconds) {
