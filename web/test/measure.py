@@ -110,7 +110,8 @@ def main(site, runs):
          ", ".join(f"{k} {mb(v)}" for k, v in raw.items() if v > 100000), "—"),
         ("navigation → play scene, loopback, fresh profile", f"{statistics.median(times):.0f} ms "
          f"({times[0]:.0f}–{times[-1]:.0f}, {runs} runs)",
-         "the game's loading screen stays for 100 frames, 2.5 s at this frame rate", "≤ 2 s"),
+         f"the game's loading screen stays for at least 100 frames: {100 / fps:.1f} s at {fps:.0f} frames a second",
+         "≤ 2 s"),
         ("the game's main-thread time per frame, new game (update + draw calls, software WebGL)",
          f"{frames['median']:.2f} ms median, {frames['p90']:.2f} ms p90",
          "not like for like with the desktop window's figure above (2.3 ms there): Mesa renders on the desktop's "
