@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "platform/Digest.h"
 #include "platform/HttpClient.h"
+#include "platform/WorkerThreads.h"
 
 using engine::Log;
 
@@ -37,7 +38,8 @@ AdControl::~AdControl() { stop(); }
 
 void AdControl::start() {
     if (worker_.joinable() || finished_) return;
-    if (!settings_.fetchUsable()) {
+    if (!kWorkerThreads && !settings_.host.empty()) Log::warn("AdControl: the browser build has no worker thread for it");
+    if (!kWorkerThreads || !settings_.fetchUsable()) {
         // Without a usable server the fetch ends as if every attempt went unanswered.
         Log::info("AdControl: no ad-control server configured; test mode stays off");
         state_.reqBTFailTimes = kMaxEmptyAnswers;
