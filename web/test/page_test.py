@@ -45,6 +45,11 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+    passed(message)
+
+
+def passed(message):
+    """What a wait_for that did not raise has shown."""
     print("ok:", message)
 
 
@@ -122,13 +127,13 @@ def main(site):
     started = time.time()
     try:
         page = open_game(browser, url)
-        check(True, f"the page reaches the play scene ({time.time() - started:.1f} s from navigation)")
+        passed(f"the page reaches the play scene ({time.time() - started:.1f} s from navigation)")
         check(not page.errors(), f"no console error while loading {page.errors()}")
 
         for _ in range(6):
             swipe_line_one(page)
         wait_for(page, "gold from six swipes", lambda: gold(page) > 0, 30)
-        check(True, f"six swipes on line 1 earn gold ({gold(page)})")
+        passed(f"six swipes on line 1 earn gold ({gold(page)})")
 
         wait_for(page, "the belt-speed upgrade affordable",
                  lambda: upgrade_ready(page) or swipe_line_one(page), 120)
@@ -136,7 +141,7 @@ def main(site):
         tap_widget(page, UPGRADE)
         after = wait_for(page, "the upgrade bought",
                          lambda: (s := ask(page, "state")) and progress(s)["line1"] != progress(before)["line1"] and s, 10)
-        check(int(after["gold"]) < int(before["gold"]) + 1000 and progress(after)["line1"] != progress(before)["line1"],
+        check(line_one(after)["beltLv"] == line_one(before)["beltLv"] + 1,
               f"a tap on the upgrade buys it ({progress(before)['line1']} -> {progress(after)['line1']})")
 
         kept = progress(ask(page, "state"))
@@ -152,8 +157,9 @@ def main(site):
 
         wait_for(page, "the upgrade affordable again", lambda: upgrade_ready(page) or swipe_line_one(page), 120)
         tap_widget(page, UPGRADE)
-        bought = progress(ask(page, "state"))
-        check(bought["line1"] != reloaded["line1"], "a second upgrade bought")
+        bought = progress(wait_for(page, "the second upgrade bought", lambda: (s := ask(page, "state")) and
+                                   line_one(s)["beltLv"] > reloaded["line1"]["beltLv"] and s, 10))
+        passed("a second upgrade bought")
         check(not page.errors(), f"no console error in the whole run {page.errors()}")
         page.hide()
         check(page.evaluate("document.visibilityState") == "hidden", "the tab is hidden")
