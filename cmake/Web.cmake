@@ -15,7 +15,9 @@ endif()
 # Exceptions are caught (the game reports bad input by them) and routines hand
 # over by tail call.
 add_compile_options(-fexceptions -mtail-call)
-include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/web/compat) # <coroutine> for libc++ 13
+# <coroutine> for libc++ 13, whose std::experimental home clang 14 calls deprecated at every co_await.
+include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/web/compat)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 
 find_package(SDL2 REQUIRED CONFIG)
