@@ -129,9 +129,10 @@ class Page:
         self.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def mouse(self, kind, x, y):
+        self.mouse_down = kind == "mousePressed" or (kind == "mouseMoved" and getattr(self, "mouse_down", False))
         self.call("Input.dispatchMouseEvent",
-                  {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind != "mouseReleased" else 0,
-                   "clickCount": 1})
+                  {"type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" or self.mouse_down else "none",
+                   "buttons": 1 if self.mouse_down else 0, "clickCount": 1 if kind != "mouseMoved" else 0})
 
     def errors(self):
         """Console errors, uncaught exceptions and failed loads seen so far, as text."""

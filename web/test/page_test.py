@@ -1,8 +1,8 @@
 """The browser build played in headless Chromium as a player would: the page
 loads without a console error and reaches the play scene, swipes on line 1
 earn gold, a tap buys the belt-speed upgrade, a reload keeps the gold and
-the levels, and a tab hidden and then closed loses nothing since the last
-purchase.
+the levels, a mouse click buys it again, and a tab hidden and then killed
+loses nothing since the last purchase.
 
     /usr/bin/python3 web/test/page_test.py build-web/site
 
@@ -83,25 +83,38 @@ def gold(page):
     return int(ask(page, "state")["gold"])
 
 
-def swipe_line_one(page):
-    """A finger across line 1 (floor y = -2), as the first-sale script drags it."""
+# A finger or the mouse: down, moves, up.
+POINTER = {"touch": ("touchStart", "touchMove", "touchEnd"),
+           "mouse": ("mousePressed", "mouseMoved", "mouseReleased")}
+
+
+def press_move_release(page, pointer, points, pause):
+    down, move, up = POINTER[pointer]
+    send = page.touch if pointer == "touch" else page.mouse
+    if pointer == "mouse":
+        send("mouseMoved", points[0]["x"], points[0]["y"])  # a mouse is over the spot before it presses
+    send(down, points[0]["x"], points[0]["y"])
+    for p in points[1:]:
+        page.pump(pause)
+        send(move, p["x"], p["y"])
+    page.pump(pause)
+    send(up, points[-1]["x"], points[-1]["y"])
+    page.pump(0.1)
+
+
+def swipe_line_one(page, pointer="touch"):
+    """Across line 1 (floor y = -2), as the first-sale script drags it."""
     start = page.evaluate("beltworksTest.toPage(beltworksTest.ask('world -1 -2'))")
     end = page.evaluate("beltworksTest.toPage(beltworksTest.ask('world 3 -2'))")
-    page.touch("touchStart", start["x"], start["y"])
     steps = 8
-    for i in range(1, steps + 1):
-        page.touch("touchMove", start["x"] + (end["x"] - start["x"]) * i / steps, start["y"])
-        page.pump(0.03)
-    page.touch("touchEnd", end["x"], end["y"])
-    page.pump(0.1)
+    points = [{"x": start["x"] + (end["x"] - start["x"]) * i / steps, "y": start["y"]} for i in range(steps + 1)]
+    press_move_release(page, pointer, points, 0.03)
 
 
-def tap_widget(page, path):
+def tap_widget(page, path, pointer="touch"):
     at = page.evaluate(f"beltworksTest.toPage(beltworksTest.ask({json.dumps('widget ' + path)}))")
-    page.touch("touchStart", at["x"], at["y"])
-    page.pump(0.1)
-    page.touch("touchEnd", at["x"], at["y"])
-    page.pump(0.3)
+    press_move_release(page, pointer, [at], 0.1)
+    page.pump(0.2)
 
 
 def upgrade_ready(page):
@@ -155,11 +168,12 @@ def main(site):
               and int(reloaded["gold"]) >= int(kept["gold"]) * 0.9,
               f"a reload keeps the gold and the levels ({kept} -> {reloaded})")
 
-        wait_for(page, "the upgrade affordable again", lambda: upgrade_ready(page) or swipe_line_one(page), 120)
-        tap_widget(page, UPGRADE)
+        # The second round with the mouse.
+        wait_for(page, "the upgrade affordable again", lambda: upgrade_ready(page) or swipe_line_one(page, "mouse"), 120)
+        tap_widget(page, UPGRADE, "mouse")
         bought = progress(wait_for(page, "the second upgrade bought", lambda: (s := ask(page, "state")) and
                                    line_one(s)["beltLv"] > reloaded["line1"]["beltLv"] and s, 10))
-        passed("a second upgrade bought")
+        passed("a mouse click buys the upgrade again, with mouse drags on line 1 between")
         check(not page.errors(), f"no console error in the whole run {page.errors()}")
         page.hide()
         check(page.evaluate("document.visibilityState") == "hidden", "the tab is hidden")
