@@ -313,8 +313,11 @@ def main():
     extra += [f"| {k} | {gb[k].text()} |" for k in sorted(gb)]
     notes_path = os.path.join(ROOT, "bench", "notes.md")
     notes = open(notes_path).read() if os.path.exists(notes_path) else ""
+    # The browser build's figures, as scripts/web-bench last wrote them.
+    web_path = os.path.join(ROOT, "bench", "web.md")
+    web = open(web_path).read() + "\n" if os.path.exists(web_path) else ""
     with open(os.path.join(ROOT, "bench", "results.md"), "w") as f:
-        f.write(table + "\n" + "\n".join(extra) + "\n\n" + notes)
+        f.write(table + "\n" + "\n".join(extra) + "\n\n" + web + notes)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,9 @@
 # header, so no address is ever written in code. Keys are never here: they are
 # read at run time (config/analytics.cmake).
 set(BELTWORKS_BUILD_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
+if(BELTWORKS_WEB)
+  set(BELTWORKS_BUILD_ASSETS_DIR /assets) # where the page's data package puts them (web/CMakeLists.txt)
+endif()
 set(BUILD_SETTINGS_JSON ${PROJECT_SOURCE_DIR}/config/build.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BUILD_SETTINGS_JSON})
 file(READ ${BUILD_SETTINGS_JSON} build_settings)

@@ -3,7 +3,11 @@
 # this source tree, where the uncommitted analytics.local.json holds a real
 # build's keys and the committed analytics.json empty ones. Only the folder
 # is compiled in, never a value.
-target_compile_definitions(beltgame PRIVATE BELTWORKS_ANALYTICS_SETTINGS_DIR="${PROJECT_SOURCE_DIR}/config")
+if(BELTWORKS_WEB)
+  target_compile_definitions(beltgame PRIVATE BELTWORKS_ANALYTICS_SETTINGS_DIR="/config") # in the page's data package
+else()
+  target_compile_definitions(beltgame PRIVATE BELTWORKS_ANALYTICS_SETTINGS_DIR="${PROJECT_SOURCE_DIR}/config")
+endif()
 
 # The event queue lives in SQLite; request bodies are gzip-compressed.
 find_package(SQLite3 REQUIRED)

@@ -9,6 +9,7 @@
 #include "core/FloorSeam.h"
 #include "core/LoginReportSeam.h"
 #include "core/RatingPromptSeam.h"
+#include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "save/ArchiveJson.h"
 #include "engine/scene/Seam.h"
@@ -185,8 +186,11 @@ engine::Routine GameMgr::playTimeLoop() {
 void GameMgr::update() {
     mLogicScheduler.OnLoginLoop();
     ++mLogicLoopIndex;
-    // Once a minute of logic frames.
-    if (mLogicLoopIndex % 3600 == 0) {
+    // Once a minute of play by the clock, not by frames: a browser tab may
+    // draw half as many as the desktop, and a slow phone fewer still.
+    sinceAutosave_ += engine::Runtime::get().time().unscaledDeltaTime();
+    if (sinceAutosave_ >= kAutosaveSeconds - kAutosaveSlack) {
+        sinceAutosave_ -= kAutosaveSeconds;
         if (ArchiveMgr* archives = ArchiveMgr::getInst()) archives->SaveGame();
     }
 }

@@ -219,4 +219,7 @@ private:
     std::shared_ptr<const LevelData> levelData_;
     LogicScheduler mLogicScheduler{this};
     int mLogicLoopIndex = 0;
+    static constexpr double kAutosaveSeconds = 60;
+    static constexpr double kAutosaveSlack = 1e-3; // frame times are floats: 3600 of 1/60 s add up to a hair either side of 60
+    double sinceAutosave_ = 0;
 };

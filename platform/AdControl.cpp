@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include <openssl/evp.h>
-
 #include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
+#include "platform/Digest.h"
 #include "platform/HttpClient.h"
+#include "platform/WorkerThreads.h"
 
 using engine::Log;
 
@@ -38,7 +38,8 @@ AdControl::~AdControl() { stop(); }
 
 void AdControl::start() {
     if (worker_.joinable() || finished_) return;
-    if (!settings_.fetchUsable()) {
+    if (!kWorkerThreads && !settings_.host.empty()) Log::warn("AdControl: the browser build has no worker thread for it");
+    if (!kWorkerThreads || !settings_.fetchUsable()) {
         // Without a usable server the fetch ends as if every attempt went unanswered.
         Log::info("AdControl: no ad-control server configured; test mode stays off");
         state_.reqBTFailTimes = kMaxEmptyAnswers;
@@ -141,15 +142,11 @@ void AdControl::judge(const std::string& answer) {
 }
 
 std::string AdControl::signature(std::string_view text, std::string_view suffix) {
-    const std::string input = std::string(text) + std::string(suffix);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(input.data(), input.size(), digest, &length, EVP_md5(), nullptr);
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0xF];
+    for (const std::uint8_t byte : Digest::md5(std::string(text) + std::string(suffix))) {
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
     }
     return out;
 }
@@ -183,25 +180,6 @@ std::optional<nlohmann::json> AdControl::decodeAnswer(std::string_view answer) {
     return j;
 }
 
-std::string AdControl::base64Encode(std::string_view bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
+std::string AdControl::base64Encode(std::string_view bytes) { return Digest::base64Encode(bytes); }
 
-std::optional<std::string> AdControl::base64Decode(std::string_view text) {
-    std::string clean;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) clean += c;
-    if (clean.empty() || clean.size() % 4 != 0) return std::nullopt;
-    std::string out(3 * clean.size() / 4, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
-    if (n < 0) return std::nullopt;
-    // The block decoder counts padding as zero bytes.
-    const std::size_t padding = clean.ends_with("==") ? 2 : clean.ends_with('=') ? 1 : 0;
-    out.resize(static_cast<std::size_t>(n) - padding);
-    return out;
-}
+std::optional<std::string> AdControl::base64Decode(std::string_view text) { return Digest::base64Decode(text); }

@@ -2,6 +2,7 @@
 
 #include "config/BuildSettings.h"
 #include "engine/log/Log.h"
+#include "platform/WorkerThreads.h"
 
 using engine::Log;
 
@@ -19,6 +20,10 @@ void CollectorAnalyticsClient::initialize(const std::string& gameKey, const std:
     settings_.gameKey = gameKey;
     settings_.secretKey = secretKey;
     if (!settings_.collectorUsable()) return;
+    if (!kWorkerThreads) {
+        Log::warn("analytics: the browser build has no worker thread for the collector; events stay on this device");
+        return;
+    }
     if (dataDir().empty()) {
         Log::warn("analytics: no data directory to queue events in; the collector stays off");
         return;

@@ -2,11 +2,9 @@
 
 #include <stdexcept>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <zlib.h>
 
-#include "platform/AdControl.h"
+#include "platform/Digest.h"
 
 HttpRequest CollectorRequest::make(const AnalyticsSettings& settings, std::string_view route, std::string_view json,
                                    std::chrono::milliseconds timeout) {
@@ -39,9 +37,5 @@ std::string CollectorRequest::gzip(std::string_view bytes) {
 }
 
 std::string CollectorRequest::sign(std::string_view bytes, std::string_view secretKey) {
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), secretKey.data(), static_cast<int>(secretKey.size()),
-         reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), mac, &length);
-    return AdControl::base64Encode(std::string_view(reinterpret_cast<const char*>(mac), length));
+    return Digest::base64Encode(Digest::view(Digest::hmacSha256(secretKey, bytes)));
 }

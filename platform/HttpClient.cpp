@@ -83,11 +83,6 @@ CURLcode onSslContext(CURL*, void* sslCtx, void* user) {
 
 } // namespace
 
-std::string HttpResponse::header(std::string_view name) const {
-    auto it = headers.find(lower(std::string(name)));
-    return it == headers.end() ? std::string() : it->second;
-}
-
 HttpResponse HttpClient::send(const HttpRequest& request, const std::atomic<bool>* cancel) {
     HttpResponse response;
     const Curl& api = curl();

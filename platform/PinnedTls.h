@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
-#include <openssl/types.h>
+// OpenSSL's names for its handshake and certificate (as in openssl/types.h):
+// the browser build, which has no OpenSSL and pins nothing, reads this header too.
+typedef struct ssl_ctx_st SSL_CTX;
+typedef struct x509_st X509;
 
 // Certificate rules added to one request's TLS handshake, on top of the
 // standard chain and host-name checks that stay on for every request. Only

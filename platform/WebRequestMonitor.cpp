@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <thread>
 
 #include "engine/Runtime.h"
 #include "engine/device/Device.h"
@@ -43,20 +42,15 @@ std::optional<unsigned> takeName(std::string_view& s, const std::array<std::stri
 
 } // namespace
 
-WebRequestMonitor::Request::Request(std::string url, milliseconds timeout, PinnedTls tls)
-    : state_(std::make_shared<State>()) {
+WebRequestMonitor::Request::Request(std::string url, milliseconds timeout, PinnedTls tls) {
     HttpRequest request;
     request.url = std::move(url);
     request.timeout = timeout;
     request.tls = std::move(tls);
-    // The worker keeps the state alive, so it may finish after its owner is gone.
-    std::thread([state = state_, request = std::move(request)] {
-        state->response = HttpClient::send(request, &state->cancel);
-        state->done = true;
-    }).detach();
+    transfer_ = HttpTransfer::start(std::move(request));
 }
 
-WebRequestMonitor::Request::~Request() { state_->cancel = true; }
+WebRequestMonitor::Request::~Request() { transfer_->cancel(); }
 
 WebRequestMonitor::WebRequestMonitor(std::optional<AdControlSettings> settings)
     : settings_(settings ? std::move(*settings) : AdControlSettings::load()) {}

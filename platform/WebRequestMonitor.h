@@ -9,11 +9,11 @@
 
 #include "engine/scene/Component.h"
 #include "platform/AdControlSettings.h"
-#include "platform/HttpClient.h"
+#include "platform/HttpTransfer.h"
 
-// A small web-request service on the frame-loop object. The transfer runs on
-// a worker thread; the routine that waits for it, and every callback, run on
-// the main thread without holding up a frame.
+// A small web-request service on the frame-loop object. The transfer runs
+// beside the frames (HttpTransfer); the routine that waits for it, and every
+// callback, run on the main thread without holding up a frame.
 class WebRequestMonitor : public engine::Component {
 public:
     using Callback = std::function<void()>;
@@ -24,17 +24,12 @@ public:
     public:
         Request(std::string url, std::chrono::milliseconds timeout, PinnedTls tls);
         ~Request();
-        bool isDone() const { return state_->done.load(); }
+        bool isDone() const { return transfer_->done(); }
         // Valid once isDone().
-        const HttpResponse& response() const { return state_->response; }
+        const HttpResponse& response() const { return transfer_->response(); }
 
     private:
-        struct State {
-            std::atomic<bool> done{false};
-            std::atomic<bool> cancel{false};
-            HttpResponse response;
-        };
-        std::shared_ptr<State> state_;
+        std::shared_ptr<HttpTransfer> transfer_;
     };
 
     // The time source (and, in tests, an extra CA) come from the build settings unless given.

@@ -1,22 +1,16 @@
 #include "engine/device/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <random>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/storage/AtomicFile.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -45,22 +39,6 @@ std::string makeDeviceId() {
 }
 
 bool isWebUrl(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
-
-// Hands the URL to the desktop's opener as one argv entry (no shell sees it)
-// and reaps the child in the background so it leaves no zombie.
-void spawnOpener(const std::string& url) {
-    std::string program = "xdg-open";
-    std::array<char*, 3> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ); rc != 0) {
-        Log::error("openURL: cannot start xdg-open (error " + std::to_string(rc) + ")");
-        return;
-    }
-    std::thread([pid] {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }).detach();
-}
 
 } // namespace
 
@@ -139,7 +117,7 @@ void Device::openURL(const std::string& url) {
         Log::warn("openURL: only http and https URLs are opened, not " + url);
         return;
     }
-    spawnOpener(url);
+    openInBrowser(url);
 }
 
 void Device::quit() { runtime_.requestQuit(); }

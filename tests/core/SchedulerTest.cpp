@@ -101,22 +101,35 @@ TEST_F(Scheduler, UnitsFireInListOrderAndUnScheduleRemovesTheFirstMatch) {
     EXPECT_EQ(sched().units().front()->key, "late");
 }
 
-// The save goes through the archive manager: the file appears on frame 3600,
-// and the second save keeps the first as the backup.
-TEST_F(Scheduler, AutosaveEveryMinuteOfFramesButNotAtFrameZero) {
-    testsupport::TempDataDir dir;
-    auto* archives = engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir.path);
-    archives->curArchive = archive; // the record the game state shares
-    const auto file = archives->archivePath();
-    rt.frames(3599);
-    EXPECT_FALSE(std::filesystem::exists(file));
-    rt.frames(1);
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_FALSE(std::filesystem::exists(BinarySaver::backupOf(file)));
-    rt.frames(3599);
-    EXPECT_FALSE(std::filesystem::exists(BinarySaver::backupOf(file)));
-    rt.frames(1);
-    EXPECT_TRUE(std::filesystem::exists(BinarySaver::backupOf(file)));
-}
+// The save goes through the archive manager once a minute of play, whatever
+// the frame rate: the file appears at the minute, not a frame before, and
+// the second save keeps the first as the backup.
+class Autosave : public Scheduler {
+protected:
+    void expectSavesEveryMinuteAt(int framesPerSecond) {
+        testsupport::TempDataDir dir;
+        auto* archives = engine::Node::create("ArchiveMgr")->addComponent<ArchiveMgr>(dir.path);
+        archives->curArchive = archive; // the record the game state shares
+        const auto file = archives->archivePath();
+        const int minute = 60 * framesPerSecond;
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames; ++i) rt.frame(1.0 / framesPerSecond);
+        };
+        run(minute - 1);
+        EXPECT_FALSE(std::filesystem::exists(file)) << framesPerSecond << " fps";
+        run(1);
+        EXPECT_TRUE(std::filesystem::exists(file)) << framesPerSecond << " fps";
+        EXPECT_FALSE(std::filesystem::exists(BinarySaver::backupOf(file)));
+        run(minute - 1);
+        EXPECT_FALSE(std::filesystem::exists(BinarySaver::backupOf(file))) << framesPerSecond << " fps";
+        run(1);
+        EXPECT_TRUE(std::filesystem::exists(BinarySaver::backupOf(file))) << framesPerSecond << " fps";
+    }
+};
+
+TEST_F(Autosave, EveryMinuteAtSixtyFramesASecond) { expectSavesEveryMinuteAt(60); }
+// A browser tab on software GL draws about 30.
+TEST_F(Autosave, EveryMinuteAtThirtyFramesASecond) { expectSavesEveryMinuteAt(30); }
+TEST_F(Autosave, EveryMinuteAtTwelveFramesASecond) { expectSavesEveryMinuteAt(12); }
 
 } // namespace

@@ -25,7 +25,12 @@ private:
 
 public:
 // Each function under its name without the Mix_ prefix; null when the library lacks it.
+// A page cannot open a library: the browser build links SDL_mixer.
+#ifdef __EMSCRIPTEN__
+#define BELTWORKS_MIX(name) decltype(&Mix_##name) name = &Mix_##name
+#else
 #define BELTWORKS_MIX(name) decltype(&Mix_##name) name = library_.function<decltype(Mix_##name)>("Mix_" #name)
+#endif
     BELTWORKS_MIX(OpenAudio);
     BELTWORKS_MIX(CloseAudio);
     BELTWORKS_MIX(QuerySpec);

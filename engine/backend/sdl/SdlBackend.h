@@ -32,6 +32,8 @@ public:
                               std::function<void(bool)> onFocus);
     // True while the window is minimised or hidden: the app stops simulating.
     bool paused() const { return events_.paused(); }
+    // Hidden or shown as the page learns it, ahead of SDL's queued window event.
+    void setHidden(bool hidden) { events_.setHidden(hidden); }
 
     // The current draw list rendered at the logical screen size, row 0 at the top.
     // Empty (0 x 0) if the renderer cannot draw off screen.

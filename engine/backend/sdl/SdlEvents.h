@@ -25,6 +25,9 @@ public:
     void setLifecycle(Lifecycle lifecycle) { lifecycle_ = std::move(lifecycle); }
     bool paused() const { return paused_; }
 
+    // The page's own visibility event, which comes before SDL's (engine/backend/web).
+    void setHidden(bool hidden) { setPaused(hidden); }
+
 private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event, Runtime& runtime);
