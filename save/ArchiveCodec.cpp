@@ -535,7 +535,7 @@ void ArchiveCodec::encode(const Archive& archive, std::string& out) {
 }
 
 std::string ArchiveCodec::tooLarge(std::uintmax_t bytes) {
-    return "the file is " + std::to_string(bytes) + " bytes, more than a save can be (" + std::to_string(kMaxBytes) + ")";
+    return engine::BoundedFile::tooLarge(engine::FileKind::Save, bytes);
 }
 
 std::optional<Archive> ArchiveCodec::decode(std::string_view bytes, std::string& error) {

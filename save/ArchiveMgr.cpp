@@ -70,8 +70,17 @@ std::string ArchiveMgr::dayString(std::chrono::system_clock::time_point t) { ret
 std::string ArchiveMgr::damagedName() const {
     const std::string base = archivePath().string() + ".damaged-" + localTime(now(), "%Y%m%d-%H%M%S");
     std::string name = base;
-    for (int n = 2; fs::exists(name); ++n) name = base + "-" + std::to_string(n);
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
     return name;
+}
+
+void ArchiveMgr::moveAside(const fs::path& path, const std::string& what, const std::string& why) const {
+    const std::string aside = damagedName();
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) Log::error(what + " unreadable (" + why + ") and cannot be moved aside: " + ec.message());
+    else Log::error(what + " unreadable (" + why + "), kept as " + aside);
 }
 
 // Loads `path` into curArchive; a save that exists but cannot be read is
@@ -85,17 +94,15 @@ bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
     }
     // A write cut short never held a save of its own (the file and its backup
     // do); kept aside, one would pile up for every crash in a first save.
-    if (path == BinarySaver::tempOf(archivePath())) {
+    std::error_code ec;
+    if (path == BinarySaver::tempOf(archivePath()) && fs::is_regular_file(fs::symlink_status(path, ec))) {
         BinarySaver::delFile(path);
         Log::info(std::string(what) + " was cut short (" + r.error + "); removed");
         return false;
     }
     if (r.wrongRoot) Log::warn("error archive.");
     else if (path == archivePath()) reportLoss("SaveDeserializeObjectError:" + r.error);
-    const std::string aside = damagedName();
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    Log::error(std::string(what) + " unreadable (" + r.error + "), kept as " + aside);
+    moveAside(path, what, r.error);
     return false;
 }
 
@@ -159,7 +166,15 @@ void ArchiveMgr::SaveArchive() {
     if (!source_) return; // no game scene yet
     source_->save(*curArchive);
     std::string error;
-    if (BS.SerializeObject(*curArchive, archivePath(), error)) {
+    bool written = BS.SerializeObject(*curArchive, archivePath(), error);
+    // Something that is no file took the save's place while the game ran: it goes aside like a damaged save.
+    std::error_code ec;
+    if (const auto status = fs::symlink_status(archivePath(), ec);
+        !written && fs::exists(status) && !fs::is_regular_file(status)) {
+        moveAside(archivePath(), "save", "not a file");
+        written = BS.SerializeObject(*curArchive, archivePath(), error);
+    }
+    if (written) {
         health_.succeeded();
         return;
     }

@@ -71,6 +71,7 @@ private:
     void report(const std::string& event) const;
     void reportLoss(const std::string& event) const;
     std::string damagedName() const;
+    void moveAside(const std::filesystem::path& path, const std::string& what, const std::string& why) const;
     bool tryLoad(const std::filesystem::path& path, const char* what);
     void keepRestored();
 

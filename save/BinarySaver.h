@@ -30,6 +30,7 @@ public:
     // Names a save's bytes in the debug log, so a test can tell which save a file holds.
     static std::size_t fingerprint(std::string_view bytes);
 
+    // Anything at all at `path`: a directory or a FIFO where a save should be counts, to be read and refused.
     static bool hasFile(const std::filesystem::path& path);
     static void delFile(const std::filesystem::path& path);
 
