@@ -62,7 +62,11 @@ public:
         if (i32() != 1 || i32() != 0) fail("unknown format version");
         for (;;) {
             const std::uint8_t tag = u8();
-            if (tag == MessageEnd) break;
+            if (tag == MessageEnd) {
+                // The formatter writes nothing after the end: bytes there are damage or a second file glued on.
+                if (left() != 0) fail(std::to_string(left()) + " bytes after the end of the stream");
+                break;
+            }
             if (tag == BinaryLibrary) {
                 library();
                 continue;
