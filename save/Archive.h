@@ -1,16 +1,15 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "save/EngineDic.h"
 #include "save/EngineInfo.h"
 #include "save/EventBuffInfo.h"
 #include "save/RecordFields.h"
 
-using EngineDic = std::map<int, std::shared_ptr<EngineInfo>>;
 using BuffList = std::vector<std::shared_ptr<EventBuffInfo>>;
 
 // The player's progress as one record, its fields in file order. The last

@@ -463,7 +463,7 @@ private:
         for (const auto& [index, pairValue] : arr.elements) {
             const NrbfObject& pair = classObject(pairValue, "engineDic entry");
             const int key = int32(member(pair, "key"), "key");
-            if (!out->emplace(key, engineInfo(member(pair, "value"))).second)
+            if (!out->emplace(key, engineInfo(member(pair, "value"))))
                 fail("engineDic has the key " + std::to_string(key) + " twice");
         }
         return out;

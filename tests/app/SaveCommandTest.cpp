@@ -186,3 +186,34 @@ TEST(SaveInteropInspect, ShowsASaveWrittenByDotNet) {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(shown(saveFile), nlohmann::json::parse(readFile(written)));
 }
+
+// .NET's dictionary keeps the order lines were added in, and so does the
+// save: an edit of a file whose lines came highest first changes only the
+// bytes of the edited field.
+TEST(SaveInteropInspect, AnEditKeepsTheLinesInTheFilesOrder) {
+    if (std::string(BELTWORKS_MONO).empty() || !fs::exists(BELTWORKS_INTEROP_INT))
+        GTEST_SKIP() << "mono and mcs are not installed; scripts/setup installs mono-runtime and mono-mcs";
+    savetest::TempDir dir;
+    const fs::path saveFile = dir.path() / "AAAA";
+    const std::string cmd = std::string("'") + BELTWORKS_MONO + "' '" + BELTWORKS_INTEROP_INT + "' write-reversed '" +
+                            saveFile.string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string dotNet = readFile(saveFile);
+    std::string error;
+    const auto read = ArchiveCodec::decode(dotNet, error);
+    ASSERT_TRUE(read) << error;
+    std::vector<int> order;
+    for (const auto& [id, line] : *read->engineDic) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+
+    const Result same = save({"edit", saveFile.string(), "--set", "level=5", "--out", (dir.path() / "same").string()});
+    ASSERT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(readFile(dir.path() / "same"), dotNet) << "byte for byte";
+    const Result added = save({"edit", saveFile.string(), "--set", "engineDic.4.state=2", "--out", (dir.path() / "added").string()});
+    ASSERT_EQ(added.status, 0) << added.err;
+    const auto withNew = ArchiveCodec::decode(readFile(dir.path() / "added"), error);
+    ASSERT_TRUE(withNew) << error;
+    order.clear();
+    for (const auto& [id, line] : *withNew->engineDic) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 4})) << "a new line goes last";
+}
