@@ -111,6 +111,12 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     Log::debug("save path:" + path.string());
     curArchive.reset();
     const fs::path backup = BinarySaver::backupOf(path), temp = BinarySaver::tempOf(path);
+    // The saver replaces these two names; anything but a file there would fail every save of the session.
+    for (const auto& [name, what] : {std::pair{backup, "backup"}, std::pair{temp, "unfinished save"}}) {
+        std::error_code ec;
+        if (const auto status = fs::symlink_status(name, ec); fs::exists(status) && !fs::is_regular_file(status))
+            moveAside(name, what, "not a file");
+    }
     // Progress existed if a save did; a temporary file alone is a first save cut short.
     const bool anyFile = BinarySaver::hasFile(path) || BinarySaver::hasFile(backup);
     bool lossReported = false;
