@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <sstream>
 #include <random>
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/BoundedFile.h"
+#include "engine/storage/SetAside.h"
 #include "platform/SdkMessageQueue.h"
 
 namespace {
@@ -132,9 +134,16 @@ std::string DesktopSdk::de() {
         std::string stored;
         if (text) std::istringstream(*text) >> stored;
         if (isDeviceId(stored)) return deviceId_ = stored;
-        if (text || !error.empty())
-            engine::Log::warn("desktop sdk: damaged device id in " + file.string() + (error.empty() ? "" : " (" + error + ")") +
-                              "; making a new one");
+        if (!error.empty()) {
+            // Whatever stands in the id's place goes aside, or the new id could never be kept.
+            std::string asideError;
+            const auto aside = engine::setAside(file, std::chrono::system_clock::now(), asideError);
+            engine::Log::warn("desktop sdk: unusable device id file (" + error + "); " +
+                              (aside.empty() ? "it cannot be moved aside (" + asideError + ")" : "kept as " + aside.filename().string()) +
+                              ", making a new one");
+        } else if (text) {
+            engine::Log::warn("desktop sdk: damaged device id in " + file.string() + "; making a new one");
+        }
     }
     deviceId_ = newDeviceId();
     if (!file.empty()) {
