@@ -109,5 +109,8 @@ std::vector<std::string> ArchiveCheck::problems(const Archive& a, const Limits& 
         for (const auto& [key, line] : *a.engineDic) checkLine(key, line, limits, out);
     if (a.buffLst)
         for (std::size_t i = 0; i < a.buffLst->size(); ++i) checkBuff(i, (*a.buffLst)[i], out);
+    for (const UnknownMember& u : a.unknownMembers)
+        if (!u.keepable()) out.push_back("the unknown member " + engine::Log::quote(u.name) + " (" + u.description() +
+                                         ") cannot be written back");
     return out;
 }

@@ -9,6 +9,7 @@
 #include "save/EngineInfo.h"
 #include "save/EventBuffInfo.h"
 #include "save/RecordFields.h"
+#include "save/UnknownMember.h"
 
 using BuffList = std::vector<std::shared_ptr<EventBuffInfo>>;
 
@@ -45,4 +46,6 @@ using BuffList = std::vector<std::shared_ptr<EventBuffInfo>>;
 
 struct Archive {
     BELT_RECORD(BELT_ARCHIVE_FIELDS)
+    // Members of the file that no field above matches, in file order.
+    std::vector<UnknownMember> unknownMembers;
 };

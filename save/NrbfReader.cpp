@@ -209,6 +209,7 @@ private:
             for (auto& name : info->memberNames) name = lengthPrefixed();
             Metadata m{info.get(), {}};
             if (tag == SystemClassWithMembersAndTypes || tag == ClassWithMembersAndTypes) m.types = memberTypes(n);
+            for (const MemberType& t : m.types) info->memberTypes.push_back({t.binaryType, t.primitive});
             if (tag == ClassWithMembers || tag == ClassWithMembersAndTypes) i32(); // library id
             graph_.classes.push_back(std::move(info));
             auto [it, added] = metadata_.emplace(id, std::move(m));

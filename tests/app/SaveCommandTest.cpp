@@ -188,16 +188,21 @@ TEST(SaveInteropInspect, ShowsASaveWrittenByDotNet) {
 }
 
 // .NET's dictionary keeps the order lines were added in, and so does the
-// save: an edit of a file whose lines came highest first changes only the
-// bytes of the edited field.
-TEST(SaveInteropInspect, AnEditKeepsTheLinesInTheFilesOrder) {
-    if (std::string(BELTWORKS_MONO).empty() || !fs::exists(BELTWORKS_INTEROP_INT))
+// save; members of a later version's Archive are kept where they stood: an
+// edit of such a file changes only the bytes of the edited field.
+TEST(SaveInteropInspect, AnEditKeepsTheLinesOrderAndTheUnknownMembers) {
+    if (std::string(BELTWORKS_MONO).empty() || !fs::exists(BELTWORKS_INTEROP_EXTRA))
         GTEST_SKIP() << "mono and mcs are not installed; scripts/setup installs mono-runtime and mono-mcs";
     savetest::TempDir dir;
     const fs::path saveFile = dir.path() / "AAAA";
-    const std::string cmd = std::string("'") + BELTWORKS_MONO + "' '" + BELTWORKS_INTEROP_INT + "' write-reversed '" +
+    const std::string cmd = std::string("'") + BELTWORKS_MONO + "' '" + BELTWORKS_INTEROP_EXTRA + "' write-reversed '" +
                             saveFile.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const nlohmann::json unknown = shown(saveFile).at("unknownMembers");
+    EXPECT_EQ(unknown, nlohmann::json::parse(R"({"futureCounter": 41, "futureNote": "from a later version",
+        "futureRate": 0.25, "futureSmall": -3, "futureMark": 233, "futureNothing": null})"));
+    const Result checked = save({"check", saveFile.string()});
+    EXPECT_EQ(checked.status, 0) << checked.err;
     const std::string dotNet = readFile(saveFile);
     std::string error;
     const auto read = ArchiveCodec::decode(dotNet, error);

@@ -44,6 +44,13 @@ public class Archive {
     public int loginNum;
     public long lastOffLineTime;
     public int useBuffNum;
+#if EXTRA_FIELDS
+    // Fields of a later version of the game, unknown to this one.
+    public int futureCounter = 41;
+    public string futureNote = "from a later version";
+    public double futureRate = 0.25;
+    public short futureSmall = -3;
+#endif
     public Dictionary<int, EngineInfo> engineDic;
     public List<EventBuffInfo> buffLst;
     public int guideIndex;
@@ -61,6 +68,10 @@ public class Archive {
     public string preAutoOpenEvaluateTime;
     public int totalResetCount;
     public bool isNewPlayer;
+#if EXTRA_FIELDS
+    public char futureMark = 'é';
+    public string futureNothing;
+#endif
 }
 
 static class Program {
