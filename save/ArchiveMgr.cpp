@@ -1,6 +1,7 @@
 #include "save/ArchiveMgr.h"
 
 #include <ctime>
+#include <optional>
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
@@ -90,6 +91,7 @@ bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
     BinarySaver::ReadResult r = BS.DeserializeObject(path);
     if (r.archive) {
         curArchive = std::make_shared<Archive>(std::move(*r.archive));
+        loadedFingerprint_ = r.fingerprint;
         return true;
     }
     // A write cut short never held a save of its own (the file and its backup
@@ -159,41 +161,62 @@ void ArchiveMgr::keepRestored() {
 }
 
 void ArchiveMgr::SaveGame() {
-    SaveArchive();
     // Before the game state exists the counts are not loaded yet: writing them would erase them.
-    if (source_) SaveEnginData(source_->rebirthCounts());
+    if (!source_) return (void)SaveArchive();
+    const std::string counts = EnginData::toText(source_->rebirthCounts());
+    // The archive and the counts are one unit: the counts are announced with
+    // the new archive's fingerprint before it takes its name (a preference
+    // file that cannot be written stops the save, so both stay old), and
+    // folded in once it has.
+    const bool written = SaveArchive([&](std::size_t fingerprint) {
+        Log::debug("rebirth counts for the archive with fingerprint " + std::to_string(fingerprint) + ": " + counts);
+        prefs_.setString(kPendingKey, std::to_string(fingerprint) + " " + counts);
+        return prefs_.writable();
+    });
+    if (!written) return;
+    prefs_.setString(kEnginDataKey, counts);
+    prefs_.deleteKey(kPendingKey);
 }
 
-void ArchiveMgr::SaveArchive() {
+bool ArchiveMgr::SaveArchive(const BinarySaver::BeforeCommit& beforeCommit) {
     if (!curArchive) {
         report("SaveArchiveError:CurArchiveNull");
-        return;
+        return false;
     }
-    if (!source_) return; // no game scene yet
+    if (!source_) return false; // no game scene yet
     source_->save(*curArchive);
     std::string error;
-    bool written = BS.SerializeObject(*curArchive, archivePath(), error);
+    bool written = BS.SerializeObject(*curArchive, archivePath(), error, beforeCommit);
     // Something that is no file took the save's place while the game ran: it goes aside like a damaged save.
     std::error_code ec;
     if (const auto status = fs::symlink_status(archivePath(), ec);
         !written && fs::exists(status) && !fs::is_regular_file(status)) {
         moveAside(archivePath(), "save", "not a file");
-        written = BS.SerializeObject(*curArchive, archivePath(), error);
+        written = BS.SerializeObject(*curArchive, archivePath(), error, beforeCommit);
     }
     if (written) {
         health_.succeeded();
-        return;
+        return true;
     }
     health_.failed(error);
     report("SaveSerializeObjectError:" + error);
+    return false;
 }
 
-void ArchiveMgr::SaveEnginData(const std::vector<int>& counts) {
-    prefs_.setString(kEnginDataKey, EnginData::toText(counts));
+std::optional<std::string> ArchiveMgr::pendingCountsForLoaded() const {
+    const std::string pending = prefs_.getString(kPendingKey, "");
+    const auto space = pending.find(' ');
+    if (loadedFingerprint_ == 0 || space == std::string::npos) return std::nullopt;
+    if (pending.substr(0, space) != std::to_string(loadedFingerprint_)) return std::nullopt;
+    return pending.substr(space + 1);
 }
 
 void ArchiveMgr::LoadEnginData(std::vector<int>& counts, int& allProfitMutil) {
-    allProfitMutil = EnginData::load(prefs_.getString(kEnginDataKey, ""), counts);
+    const auto pending = pendingCountsForLoaded();
+    if (pending) Log::info("the last save was cut short after its archive; its rebirth counts are taken with it");
+    const std::string text = pending.value_or(prefs_.getString(kEnginDataKey, ""));
+    Log::debug("rebirth counts for the archive with fingerprint " + std::to_string(loadedFingerprint_) + ": " + text);
+    allProfitMutil = EnginData::load(text, counts);
 }
 
 bool ArchiveMgr::isNewPlayer() const {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -44,7 +45,8 @@ bool keepBackup(const fs::path& path, std::string& error) {
 
 } // namespace
 
-bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, std::string& error) {
+bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, std::string& error,
+                                  const BeforeCommit& beforeCommit) {
     ArchiveCodec::encode(archive, bytes_);
     // Said before any byte is written, so whatever a crash leaves on disk was announced.
     engine::Log::debug("BinarySaver: writing " + std::to_string(bytes_.size()) + " bytes, fingerprint " +
@@ -56,6 +58,10 @@ bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, 
     }
     if (!writeSynced(temp, bytes_, error)) return false;
     if (stop(Step::TempSynced)) return false;
+    if (beforeCommit && !beforeCommit(fingerprint(bytes_))) {
+        error = "the state that goes with the save could not be written";
+        return false;
+    }
     if (!keepBackup(path, error)) return false;
     if (stop(Step::BackupKept)) return false;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
@@ -75,11 +81,15 @@ BinarySaver::ReadResult BinarySaver::DeserializeObject(const fs::path& path) con
         return r;
     }
     r.archive = ArchiveCodec::decode(*bytes, r.error);
+    if (r.archive) r.fingerprint = fingerprint(*bytes);
     r.wrongRoot = !r.archive && r.error == ArchiveCodec::kWrongRoot;
     return r;
 }
 
-std::size_t BinarySaver::fingerprint(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+std::size_t BinarySaver::fingerprint(std::string_view bytes) {
+    const auto crc = ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    return (static_cast<std::size_t>(bytes.size()) << 32) | crc;
+}
 
 bool BinarySaver::hasFile(const fs::path& path) {
     std::error_code ec;

@@ -49,6 +49,8 @@ public:
     // Writes the store now; changes are written through anyway, so this only
     // matters after a failed write. False when the file could not be written.
     bool save();
+    // False while the file cannot be written (values then live in memory only).
+    bool writable() const { return !writeFailing_; }
 
     // Empty when the runtime has no data directory (the store lives in memory then).
     const std::filesystem::path& filePath() const { return file_; }
