@@ -44,7 +44,7 @@ std::vector<Pair> pairs(const std::string& log) {
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-TEST(KilledSaves, AKillAtEveryRenameAndSyncKeepsTheArchiveWithItsCounts) {
+TEST(KilledSavesAtEveryCall, ARenameOrSyncCutShortKeepsTheArchiveWithItsCounts) {
     if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
     testsupport::TempDataDir work;
     const fs::path base = work.path / "base";
