@@ -39,6 +39,10 @@ std::optional<TimeHelper::LocalTime> GameDataUtils::parseDayString(std::string_v
         return std::nullopt;
     year_month_day ymd{year(y), month(static_cast<unsigned>(m)), std::chrono::day(static_cast<unsigned>(d))};
     if (!ymd.ok()) return std::nullopt;
+    // A local time counts nanoseconds: a day outside about 1678 to 2262 has none, and converting it would overflow.
+    constexpr auto kLimit = duration_cast<days>(TimeHelper::Duration::max()).count() - 1;
+    const auto since1970 = local_days(ymd).time_since_epoch().count();
+    if (since1970 > kLimit || since1970 < -kLimit) return std::nullopt;
     return TimeHelper::LocalTime(local_days(ymd).time_since_epoch());
 }
 

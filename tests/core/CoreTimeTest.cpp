@@ -28,6 +28,9 @@ TEST_F(CoreTime, LocalDayStringsAndTicksFollowTheMovedClock) {
     EXPECT_EQ(GameDataUtils::parseDayString("20240229"), TimeHelper::LocalTime(local_days(year(2024) / 2 / 29).time_since_epoch()));
     EXPECT_FALSE(GameDataUtils::parseDayString("20230229"));
     EXPECT_FALSE(GameDataUtils::parseDayString("2024-2-9"));
+    for (const char* outsideTheClock : {"10201114", "16770101", "22630101", "99991231"})
+        EXPECT_FALSE(GameDataUtils::parseDayString(outsideTheClock)) << outsideTheClock;
+    EXPECT_TRUE(GameDataUtils::parseDayString("17000101"));
 }
 
 // Ticks come from the clock without its nanosecond count, so they stay right
