@@ -4,6 +4,9 @@
 // archive together with the counts that were saved with it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +74,8 @@ TEST(KilledSavesAtEveryCall, ARenameOrSyncCutShortKeepsTheArchiveWithItsCounts) 
             const GameRun killed = run("strace -f -qq -o /dev/null -e trace=" + std::string(call) + " -e inject=" + call +
                                    ":signal=KILL:when=" + std::to_string(n) + " " + game + quoted(data) + script);
             // Past the run's last such call nothing is killed: every point has been tried.
-            if (killed.status == 0 || n > 300) break;
+            const bool wasKilled = WIFEXITED(killed.status) && WEXITSTATUS(killed.status) == 128 + SIGKILL;
+            if (!wasKilled || n > 300) break;
             ++kills;
             std::vector<Pair> written = pairs(killed.log);
             written.push_back(uninterrupted.front());
