@@ -45,7 +45,7 @@ int show(const fs::path& file, std::ostream& out, std::ostream& err) {
 int check(const fs::path& file, std::ostream& out, std::ostream& err) {
     const auto archive = read(file, err);
     if (!archive) return 1;
-    const auto problems = ArchiveCheck::problems(*archive);
+    const auto problems = ArchiveCheck::problems(*archive, ArchiveCheck::Limits::shipped());
     if (!problems.empty()) {
         err << "beltworks: " << file.string() << " is readable but not valid:\n";
         report(problems, err);
@@ -66,7 +66,7 @@ int edit(const CommandLine& command, std::ostream& out, std::ostream& err) {
         return 2;
     }
     // Support must not hand a player a save the game would have to repair.
-    const auto problems = ArchiveCheck::problems(*archive);
+    const auto problems = ArchiveCheck::problems(*archive, ArchiveCheck::Limits::shipped());
     if (!problems.empty()) {
         err << "beltworks: not written, the edited save would not be valid:\n";
         report(problems, err);

@@ -20,20 +20,23 @@ void GameDataMgr::awake() {
 namespace {
 
 // Keeps a table only when it has rows to use: the game never runs on an empty one.
+// Returns why it was not kept; empty when it was.
 template <class Table, class Rows>
-bool keep(std::shared_ptr<Table>& slot, Table table, Rows Table::*rows) {
-    if ((table.*rows).empty()) return false;
+std::string keep(std::shared_ptr<Table>& slot, Table table, Rows Table::*rows) {
+    if ((table.*rows).empty()) return "its table has no usable rows";
     slot = std::make_shared<Table>(std::move(table));
-    return true;
+    return {};
 }
 
+using Store = std::function<std::string(const Sheet&)>;
+
 // Why the package's table cannot be used; empty when it was stored.
-std::string readTable(const nlohmann::json& asset, const std::function<bool(const Sheet&)>& store) {
+std::string readTable(const nlohmann::json& asset, const Store& store) {
     try {
         std::string error;
         const auto sheet = Sheet::fromJson(asset, error);
         if (!sheet) return error;
-        return store(*sheet) ? "" : "its table has no usable rows";
+        return store(*sheet);
     } catch (const std::exception& e) { // whatever a table does wrong, the start-up must say so
         return std::string("its table cannot be built: ") + e.what();
     }
@@ -44,10 +47,14 @@ std::string readTable(const nlohmann::json& asset, const std::function<bool(cons
 engine::Routine GameDataMgr::LoadGameData() {
     const std::string base = ResPath::ResBaseUrl() + ResPath::PlatformUrl();
     auto& resources = engine::Runtime::get().resources();
-    struct Package { const char* name; std::function<bool(const Sheet&)> store; };
+    struct Package { const char* name; Store store; };
     const Package packages[] = {
         {"language.assetbundle", [this](const Sheet& s) { return keep(languageData, LanguageData::fromSheet(s), &LanguageData::languageAllData); }},
-        {"lvupExp.assetbundle", [this](const Sheet& s) { return keep(levelData, LevelData::fromSheet(s), &LevelData::allData); }},
+        {"lvupExp.assetbundle", [this](const Sheet& s) {
+             LevelData levels = LevelData::fromSheet(s);
+             if (std::string why = levels.unplayableReason(); !why.empty()) return why;
+             return keep(levelData, std::move(levels), &LevelData::allData);
+         }},
         {"Unit.assetbundle", [this](const Sheet& s) { return keep(unitData, UnitData::fromSheet(s), &UnitData::unitAllData); }},
     };
     // Strictly one after another, in this order.

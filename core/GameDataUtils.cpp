@@ -1,9 +1,26 @@
 #include "core/GameDataUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
+
+#include "engine/Runtime.h"
+#include "engine/time/WallClock.h"
 
 using namespace std::chrono;
+
+namespace {
+
+std::int64_t ticksOfLocal(std::int64_t microsSince1970, long utcOffsetSeconds) {
+    // Wide arithmetic, then clamped: a device clock anywhere maps into the ticks a save can hold.
+    const __int128 ticks = static_cast<__int128>(GameDataUtils::TicksAt1970) +
+                           (static_cast<__int128>(microsSince1970) + static_cast<__int128>(utcOffsetSeconds) * 1000000) *
+                               (GameDataUtils::TicksPerSecond / 1000000);
+    return static_cast<std::int64_t>(std::clamp<__int128>(ticks, 0, GameDataUtils::MaxTicks));
+}
+
+} // namespace
 
 std::string GameDataUtils::dayString(TimeHelper::LocalTime time) {
     year_month_day ymd{floor<days>(time)};
@@ -22,12 +39,21 @@ std::optional<TimeHelper::LocalTime> GameDataUtils::parseDayString(std::string_v
         return std::nullopt;
     year_month_day ymd{year(y), month(static_cast<unsigned>(m)), std::chrono::day(static_cast<unsigned>(d))};
     if (!ymd.ok()) return std::nullopt;
+    // A local time counts nanoseconds: a day outside about 1678 to 2262 has none, and converting it would overflow.
+    constexpr auto kLimit = duration_cast<days>(TimeHelper::Duration::max()).count() - 1;
+    const auto since1970 = local_days(ymd).time_since_epoch().count();
+    if (since1970 > kLimit || since1970 < -kLimit) return std::nullopt;
     return TimeHelper::LocalTime(local_days(ymd).time_since_epoch());
 }
 
 std::int64_t GameDataUtils::getCurTicks() {
-    auto sinceEpoch = TimeHelper::GetCurrentTime().time_since_epoch();
-    return TicksAt1970 + duration_cast<duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(sinceEpoch).count();
+    const std::int64_t micros = engine::Runtime::get().clock().nowMicros().time_since_epoch().count();
+    // The zone's offset at that instant, asked of the C library with whole seconds: no nanosecond count to overflow.
+    const std::time_t seconds = static_cast<std::time_t>(std::clamp<std::int64_t>(
+        micros / 1000000, -(MaxTicks / TicksPerSecond), MaxTicks / TicksPerSecond));
+    std::tm tm{};
+    const long offset = localtime_r(&seconds, &tm) ? tm.tm_gmtoff : 0;
+    return ticksOfLocal(micros, offset);
 }
 
 double GameDataUtils::getCurDayTotalSeconds() {

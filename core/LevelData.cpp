@@ -22,6 +22,16 @@ LevelData LevelData::fromSheet(const Sheet& sheet) {
     return data;
 }
 
+std::string LevelData::unplayableReason() const {
+    for (const auto& info : allData) {
+        const std::string level = "level " + std::to_string(info.level);
+        if (info.exp <= 0) return level + " needs an experience of " + std::to_string(info.exp) + ", not more than 0";
+        if (info.expUnit < 0 || info.expUnit > kMaxExpUnit)
+            return level + " has the exponent " + std::to_string(info.expUnit) + ", outside 0 to " + std::to_string(kMaxExpUnit);
+    }
+    return {};
+}
+
 const LevelInfo* LevelData::getConfigByLv(int Lv) const {
     for (const auto& info : allData)
         if (info.level == Lv) return &info;

@@ -1,13 +1,12 @@
 #include "core/Sheet.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
+#include "engine/storage/BoundedFile.h"
 
 Sheet Sheet::fromTsv(std::string_view text, std::string name) {
     Sheet sheet;
@@ -33,15 +32,14 @@ Sheet Sheet::fromTsv(std::string_view text, std::string name) {
 }
 
 Sheet Sheet::loadTsv(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
     std::string name = std::filesystem::path(path).filename().string();
-    if (!in) {
-        engine::Log::error("table " + path + " cannot be read");
+    std::string error;
+    const auto text = engine::BoundedFile::read(path, engine::FileKind::Table, error);
+    if (!text) {
+        engine::Log::error("table " + path + " cannot be read" + (error.empty() ? "" : ": " + error));
         return Sheet{name, {}};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return fromTsv(text.str(), name);
+    return fromTsv(*text, name);
 }
 
 nlohmann::json Sheet::toJson() const {

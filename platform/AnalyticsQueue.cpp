@@ -1,10 +1,12 @@
 #include "platform/AnalyticsQueue.h"
 
+#include <chrono>
 #include <memory>
 
 #include <sqlite3.h>
 
 #include "engine/log/Log.h"
+#include "engine/storage/SetAside.h"
 
 using engine::Log;
 
@@ -21,35 +23,64 @@ Statement prepare(sqlite3* db, const char* sql) {
 } // namespace
 
 AnalyticsQueue::AnalyticsQueue(std::filesystem::path file, std::size_t cap) : file_(std::move(file)), cap_(cap) {
-    if (open()) return;
+    std::string why;
+    if (open(why)) return;
+    std::string error;
+    const auto aside = engine::setAside(file_, std::chrono::system_clock::now(), error);
+    Log::error("analytics: the event queue " + file_.string() + " is unusable (" + why + "); " +
+               (aside.empty() ? "it cannot be set aside (" + error + ")" : "set aside as " + aside.filename().string()) +
+               ", starting a new one");
     std::error_code ec;
-    std::filesystem::rename(file_, file_.string() + ".damaged", ec);
-    Log::error("analytics: the event queue " + file_.string() + " is unreadable; set aside as " + file_.string() +
-               ".damaged, starting a new one");
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix, ec);
-    if (!open()) Log::error("analytics: no event queue; events stay in the local log only");
+    if (!open(why)) Log::error("analytics: no event queue (" + why + "); events stay in the local log only");
 }
 
 AnalyticsQueue::~AnalyticsQueue() { sqlite3_close(db_); }
 
-bool AnalyticsQueue::open() {
+bool AnalyticsQueue::open(std::string& why) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open(file_.c_str(), &db_) != SQLITE_OK) {
-        fail("cannot open");
-        sqlite3_close(db_);
-        db_ = nullptr;
+    // SQLite would read a FIFO in the file's place forever.
+    if (const auto status = std::filesystem::symlink_status(file_, ec);
+        std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        why = "not a regular file";
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
-    // WAL with normal syncing: a commit survives the process being killed
-    // and costs no flush to disk on the main thread.
-    if (exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
-        exec("CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)"))
-        return true;
+    const bool ok = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                    nullptr) == SQLITE_OK &&
+                    prepareSchema(why);
+    if (ok) return true;
+    if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;
     return false;
+}
+
+bool AnalyticsQueue::prepareSchema(std::string& why) {
+    sqlite3_busy_timeout(db_, 2000);
+    // WAL with normal syncing: a commit survives the process being killed
+    // and costs no flush to disk on the main thread.
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
+        !exec("CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)"))
+        return false;
+    // A table of the same name written by something else would fail every insert.
+    Statement columns = prepare(db_, "SELECT name, type, pk FROM pragma_table_info('events') ORDER BY cid");
+    std::string shape;
+    while (columns && sqlite3_step(columns.get()) == SQLITE_ROW)
+        for (int c = 0; c < 3; ++c) shape += std::string(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), c))) + " ";
+    if (shape != "id INTEGER 1 body TEXT 0 ") {
+        why = "its events table has another schema";
+        return false;
+    }
+    // Rows a game never writes would hold the head of the queue, and the sender's memory, for good.
+    Statement oversized = prepare(db_, "DELETE FROM events WHERE length(CAST(body AS BLOB)) > ?");
+    if (!oversized) return false;
+    sqlite3_bind_int64(oversized.get(), 1, static_cast<sqlite3_int64>(kMaxEventBytes));
+    if (sqlite3_step(oversized.get()) != SQLITE_DONE) return false;
+    if (const int dropped = sqlite3_changes(db_); dropped > 0)
+        Log::warn("analytics: " + std::to_string(dropped) + " queued event(s) over " + std::to_string(kMaxEventBytes) +
+                  " bytes dropped");
+    return true;
 }
 
 bool AnalyticsQueue::exec(const char* sql) {
@@ -66,6 +97,11 @@ void AnalyticsQueue::fail(const std::string& what) {
 bool AnalyticsQueue::push(const std::string& body) {
     std::lock_guard lock(mutex_);
     if (!db_) return false;
+    if (body.size() > kMaxEventBytes) {
+        Log::warn("analytics: an event of " + std::to_string(body.size()) + " bytes is over the " +
+                  std::to_string(kMaxEventBytes) + " an event may have; not queued");
+        return false;
+    }
     Statement insert = prepare(db_, "INSERT INTO events(body) VALUES(?)");
     if (!insert || sqlite3_bind_text(insert.get(), 1, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT) != SQLITE_OK ||
         sqlite3_step(insert.get()) != SQLITE_DONE) {

@@ -21,9 +21,14 @@ public:
     // At a few hundred bytes an event, 10 000 are a few megabytes: weeks of
     // play offline, still small on a phone.
     static constexpr std::size_t kDefaultCap = 10000;
+    // An event is a few hundred bytes; a body past this is refused at insert,
+    // and a stored one is dropped at open.
+    static constexpr std::size_t kMaxEventBytes = 64u << 10;
 
-    // A file that cannot be opened as a queue is set aside as "<file>.damaged"
-    // and a fresh one started; if even that fails every call does nothing.
+    // A file that cannot be opened as a queue (not a regular file, not a
+    // database, or its table of another schema) is set aside as
+    // "<file>.damaged-<UTC time>" and a fresh one started; if even that fails
+    // every call does nothing.
     explicit AnalyticsQueue(std::filesystem::path file, std::size_t cap = kDefaultCap);
     ~AnalyticsQueue();
     AnalyticsQueue(const AnalyticsQueue&) = delete;
@@ -38,7 +43,8 @@ public:
     std::size_t size();
 
 private:
-    bool open();
+    bool open(std::string& why);
+    bool prepareSchema(std::string& why);
     bool exec(const char* sql);
     void dropBeyondCap();
     void fail(const std::string& what);

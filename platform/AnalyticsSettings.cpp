@@ -1,5 +1,8 @@
 #include "platform/AnalyticsSettings.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/log/Log.h"
 #include "platform/SettingsFile.h"
 
@@ -12,8 +15,28 @@ constexpr const char* kWho = "analytics";
 
 bool AnalyticsSettings::isHexKey(std::string_view text, std::size_t digits) { return SettingsFile::isHex(text, digits); }
 
+bool AnalyticsSettings::isHost(std::string_view text) {
+    const auto colon = text.find(':');
+    const std::string_view name = text.substr(0, colon);
+    const auto nameChar = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; };
+    if (name.empty() || name.size() > kMaxHostNameBytes || !std::all_of(name.begin(), name.end(), nameChar) ||
+        name.front() == '.' || name.front() == '-')
+        return false;
+    if (colon == std::string_view::npos) return true;
+    const std::string_view port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    const int number = std::stoi(std::string(port));
+    return number >= 1 && number <= 65535;
+}
+
 bool AnalyticsSettings::collectorUsable() const {
     if (host.empty()) return false;
+    if (!isHost(host)) {
+        Log::error("analytics: the collector host " + Log::quote(host, 64) +
+                   " is not a host name with an optional port; events stay on this device");
+        return false;
+    }
     if (isHexKey(gameKey, kGameKeyDigits) && isHexKey(secretKey, kSecretKeyDigits)) return true;
     Log::error("analytics: a collector host is set but the keys are not " + std::to_string(kGameKeyDigits) + " and " +
                std::to_string(kSecretKeyDigits) + " hex digits; events stay on this device");

@@ -16,13 +16,17 @@ struct AnalyticsSettings {
     static constexpr std::size_t kGameKeyDigits = 32;
     static constexpr std::size_t kSecretKeyDigits = 40;
 
-    // A host and keys of the right shape. A host with malformed keys logs an
-    // error (without the values) and gives false.
+    // A host and keys of the right shape. A malformed host (logged shortened)
+    // or malformed keys (logged without their values) give false.
     bool collectorUsable() const;
     // "https://<host>/v2/<game key>/<route>"
     std::string url(std::string_view route) const;
 
     static bool isHexKey(std::string_view text, std::size_t digits);
+    // "name" or "name:port": letters, digits, dots and dashes (at most a DNS
+    // name's 253), a port from 1 to 65535; nothing that could change the URL.
+    static bool isHost(std::string_view text);
+    static constexpr std::size_t kMaxHostNameBytes = 253;
 
     // Members missing from the text stay empty; a text that is not a JSON
     // object logs an error and gives nothing.

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <chrono>
+#include <sstream>
 #include <random>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedFile.h"
+#include "engine/storage/SetAside.h"
 #include "platform/SdkMessageQueue.h"
 
 namespace {
@@ -125,18 +129,27 @@ std::string DesktopSdk::de() {
     if (!deviceId_.empty()) return deviceId_;
     const std::filesystem::path file = settings_.dataDir.empty() ? std::filesystem::path() : settings_.dataDir / kDeviceIdFile;
     if (!file.empty()) {
-        std::ifstream in(file);
+        std::string error;
+        const auto text = engine::BoundedFile::read(file, engine::FileKind::DeviceId, error);
         std::string stored;
-        if (in >> stored && isDeviceId(stored)) return deviceId_ = stored;
-        if (in.is_open()) engine::Log::warn("desktop sdk: damaged device id in " + file.string() + "; making a new one");
+        if (text) std::istringstream(*text) >> stored;
+        if (isDeviceId(stored)) return deviceId_ = stored;
+        if (!error.empty()) {
+            // Whatever stands in the id's place goes aside, or the new id could never be kept.
+            std::string asideError;
+            const auto aside = engine::setAside(file, std::chrono::system_clock::now(), asideError);
+            engine::Log::warn("desktop sdk: unusable device id file (" + error + "); " +
+                              (aside.empty() ? "it cannot be moved aside (" + asideError + ")" : "kept as " + aside.filename().string()) +
+                              ", making a new one");
+        } else if (text) {
+            engine::Log::warn("desktop sdk: damaged device id in " + file.string() + "; making a new one");
+        }
     }
     deviceId_ = newDeviceId();
     if (!file.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(settings_.dataDir, ec);
-        std::ofstream out(file, std::ios::trunc);
-        if (!(out << deviceId_ << '\n'))
-            engine::Log::warn("desktop sdk: could not keep the device id in " + file.string());
+        std::string error;
+        if (!engine::AtomicFile::write(file, deviceId_ + "\n", error))
+            engine::Log::warn("desktop sdk: could not keep the device id (" + error + ")");
     }
     return deviceId_;
 }

@@ -56,14 +56,33 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
 }
 
+// What the callbacks fill, with the caps that stop them: the headers share the body's cap.
+struct Received {
+    HttpResponse& response;
+    std::size_t cap;
+    std::size_t headerBytes = 0;
+
+    // False once `more` bytes would pass the cap; curl then aborts the transfer.
+    bool fits(std::size_t already, std::size_t more) {
+        if (more <= cap && already <= cap - more) return true;
+        response.tooLarge = true;
+        return false;
+    }
+};
+
 size_t onBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<HttpResponse*>(user)->body.append(data, size * count);
+    auto& received = *static_cast<Received*>(user);
+    if (!received.fits(received.response.body.size(), size * count)) return 0;
+    received.response.body.append(data, size * count);
     return size * count;
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto& received = *static_cast<Received*>(user);
+    if (!received.fits(received.headerBytes, size * count)) return 0;
+    received.headerBytes += size * count;
     const std::string_view line(data, size * count);
-    auto& headers = static_cast<HttpResponse*>(user)->headers;
+    auto& headers = received.response.headers;
     // A status line starts each response (a 100 Continue one included): headers start over.
     if (line.starts_with("HTTP/")) headers.clear();
     else if (const auto colon = line.find(':'); colon != std::string_view::npos)
@@ -107,10 +126,13 @@ HttpResponse HttpClient::send(const HttpRequest& request, const std::atomic<bool
     api.setopt(h, CURLOPT_SSL_CTX_DATA, &request.tls);
     api.setopt(h, CURLOPT_NOSIGNAL, 1L);
     api.setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    Received received{response, request.maxBodyBytes};
+    // An announced length past the cap is refused before any of it arrives.
+    api.setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     api.setopt(h, CURLOPT_WRITEFUNCTION, onBody);
-    api.setopt(h, CURLOPT_WRITEDATA, &response);
+    api.setopt(h, CURLOPT_WRITEDATA, &received);
     api.setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
-    api.setopt(h, CURLOPT_HEADERDATA, &response);
+    api.setopt(h, CURLOPT_HEADERDATA, &received);
     api.setopt(h, CURLOPT_NOPROGRESS, 0L);
     api.setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
     api.setopt(h, CURLOPT_XFERINFODATA, cancel);
@@ -138,7 +160,10 @@ HttpResponse HttpClient::send(const HttpRequest& request, const std::atomic<bool
     }
     response.outcome =
         rc == CURLE_ABORTED_BY_CALLBACK ? HttpResponse::Outcome::Cancelled : HttpResponse::Outcome::NetworkError;
-    response.error = errorText[0] ? errorText : api.describe(rc);
+    response.tooLarge = response.tooLarge || rc == CURLE_FILESIZE_EXCEEDED;
+    response.error = response.tooLarge ? "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes"
+                     : errorText[0]    ? errorText
+                                       : api.describe(rc);
     response.body.clear();
     response.headers.clear();
     return response;

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ struct HttpRequest {
     std::string contentType;
     std::vector<std::string> headers; // further "Name: value" lines
     std::chrono::milliseconds timeout{0}; // whole transfer; 0: none
+    // An answer's body (or its headers) beyond this many bytes ends the transfer
+    // as a network error: nothing this game asks answers with more than a few kilobytes.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 256u << 10;
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
     PinnedTls tls;
 };
 
@@ -30,6 +35,7 @@ struct HttpResponse {
     std::string body;
     std::map<std::string, std::string> headers; // names in lower case; a repeated header keeps its last value
     std::string error;                           // why there was no answer
+    bool tooLarge = false;                       // the answer ran past the request's cap
 
     bool ok() const { return outcome == Outcome::Done && status >= 200 && status < 300; }
     // "" when absent.

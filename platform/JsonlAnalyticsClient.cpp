@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AppendFile.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedFile.h"
 #include "platform/AnalyticsSettings.h"
 
 namespace {
@@ -53,15 +56,16 @@ int JsonlAnalyticsClient::nextSession() {
     if (dataDir_.empty()) return 1;
     const std::filesystem::path file = dataDir_ / "analytics_session";
     int last = 0;
-    if (std::ifstream in(file); in.is_open() && !(in >> last)) {
-        engine::Log::warn("analytics: damaged session counter in " + file.string() + "; counting from 1");
+    std::string error;
+    const auto text = engine::BoundedFile::read(file, engine::FileKind::Counter, error);
+    if ((text && !(std::istringstream(*text) >> last)) || !error.empty()) {
+        engine::Log::warn("analytics: damaged session counter in " + file.string() + (error.empty() ? "" : " (" + error + ")") +
+                          "; counting from 1");
         last = 0;
     }
     const int session = std::max(last, 0) + 1;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
-    if (std::ofstream out(file, std::ios::trunc); !(out << session << '\n'))
-        engine::Log::warn("analytics: could not keep the session counter in " + file.string());
+    if (!engine::AtomicFile::write(file, std::to_string(session) + "\n", error))
+        engine::Log::warn("analytics: could not keep the session counter (" + error + ")");
     return session;
 }
 
@@ -81,9 +85,8 @@ void JsonlAnalyticsClient::addDesignEvent(const std::string& eventName) {
         engine::Log::debug("analytics: " + text);
         return;
     }
-    std::ofstream out(eventsFile(), std::ios::app);
-    if (!(out << text << '\n') && !writeFailed_) {
-        writeFailed_ = true;
-        engine::Log::warn("analytics: could not write " + eventsFile().string());
-    }
+    std::string error;
+    const bool written = engine::appendToFile(eventsFile(), text + "\n", error);
+    if (!written && !writeFailed_) engine::Log::warn("analytics: could not write the event (" + error + ")");
+    writeFailed_ = !written;
 }

@@ -1,11 +1,10 @@
 #include "platform/SettingsFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
+#include "engine/storage/BoundedFile.h"
 
 using engine::Log;
 namespace fs = std::filesystem;
@@ -28,14 +27,10 @@ std::string member(const nlohmann::json& object, const char* key) {
 }
 
 std::optional<std::string> readText(const fs::path& file, std::string_view who) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error(std::string(who) + ": cannot read the settings file " + file.string());
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    auto text = engine::BoundedFile::read(file, engine::FileKind::Settings, error);
+    if (!text) Log::error(std::string(who) + ": cannot read the settings file " + file.string() + (error.empty() ? "" : ": " + error));
+    return text;
 }
 
 std::optional<fs::path> besideExecutable(std::string_view name) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/log/Log.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedFile.h"
 
 namespace WavReader {
 
@@ -68,8 +68,8 @@ std::shared_ptr<engine::AudioClip> parse(std::string_view bytes, std::string cli
 
 std::shared_ptr<engine::AudioClip> read(const std::filesystem::path& file, std::string clipName, bool decode) {
     std::string error;
-    const auto bytes = engine::AtomicFile::read(file, error);
-    if (!bytes) return fail(file.string(), "cannot be opened");
+    const auto bytes = engine::BoundedFile::read(file, engine::FileKind::Sound, error);
+    if (!bytes) return fail(file.string(), error.empty() ? "does not exist" : error.c_str());
     return parse(*bytes, std::move(clipName), file.string(), decode);
 }
 

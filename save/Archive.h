@@ -1,16 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "save/EngineDic.h"
 #include "save/EngineInfo.h"
 #include "save/EventBuffInfo.h"
 #include "save/RecordFields.h"
+#include "save/UnknownMember.h"
 
-using EngineDic = std::map<int, std::shared_ptr<EngineInfo>>;
 using BuffList = std::vector<std::shared_ptr<EventBuffInfo>>;
 
 // The player's progress as one record, its fields in file order. The last
@@ -46,4 +46,6 @@ using BuffList = std::vector<std::shared_ptr<EventBuffInfo>>;
 
 struct Archive {
     BELT_RECORD(BELT_ARCHIVE_FIELDS)
+    // Members of the file that no field above matches, in file order.
+    std::vector<UnknownMember> unknownMembers;
 };

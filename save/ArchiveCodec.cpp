@@ -32,7 +32,10 @@ enum : std::uint8_t {
     ArrayRecord = 7, Reference = 9, Null = 10, End = 11, Library = 12, Nulls256 = 13, Nulls = 14,
 };
 enum : std::uint8_t { TPrimitive = 0, TString = 1, TSystemClass = 3, TClass = 4 };
-enum : std::uint8_t { PBool = 1, PInt32 = 8, PInt64 = 9 };
+enum : std::uint8_t {
+    PBool = 1, PByte = 2, PChar = 3, PDouble = 6, PInt16 = 7, PInt32 = 8, PInt64 = 9, PSByte = 10, PSingle = 11,
+    PUInt16 = 14, PUInt32 = 15,
+};
 
 // ---------------------------------------------------------------- writing
 
@@ -115,6 +118,29 @@ std::string recordMetadata(std::string_view name) {
     return metadata(name, members, true);
 }
 
+// The unknown members that follow `field` (empty: those before the first field).
+template <class F>
+void eachUnknownAfter(const Archive& a, std::string_view field, F&& f) {
+    for (const UnknownMember& u : a.unknownMembers)
+        if (u.after == field && u.keepable()) f(u);
+}
+
+// The Archive class with the unknown members it carries back in their places.
+std::string archiveMetadata(const Archive& a) {
+    std::vector<Member> members;
+    const auto unknown = [&](const UnknownMember& u) {
+        members.push_back(u.type.binaryType == UnknownMember::kString ? Member{u.name, TString}
+                                                                      : Member{u.name, TPrimitive, u.type.primitive});
+    };
+    eachUnknownAfter(a, "", unknown);
+    const Archive types{};
+    Archive::forEachField(types, [&](std::string_view field, const auto& m) {
+        members.push_back(describe<std::remove_cvref_t<decltype(m)>>(field));
+        eachUnknownAfter(a, field, unknown);
+    });
+    return metadata("Archive", members, true);
+}
+
 struct Metadata {
     std::string archive = recordMetadata<Archive>("Archive");
     // An empty dictionary has no buckets and leaves its pairs out.
@@ -176,8 +202,17 @@ public:
         b_.u8(Library);
         b_.i32(kLibraryId);
         b_.text(kLibrary);
-        classStart(ClassWithMembersAndTypes, 1, meta().archive);
-        fields(a);
+        if (a.unknownMembers.empty()) {
+            classStart(ClassWithMembersAndTypes, 1, meta().archive);
+            fields(a);
+        } else {
+            classStart(ClassWithMembersAndTypes, 1, archiveMetadata(a));
+            eachUnknownAfter(a, "", [this](const UnknownMember& u) { putUnknown(u); });
+            Archive::forEachField(a, [&](std::string_view field, const auto& m) {
+                put(m);
+                eachUnknownAfter(a, field, [this](const UnknownMember& u) { putUnknown(u); });
+            });
+        }
 
         // The queue of referenced objects, in the order they were met (the
         // map comes before the list in the record).
@@ -224,6 +259,37 @@ private:
         else if constexpr (std::is_same_v<T, std::shared_ptr<EngineDic>>) dicId_ = v ? ref() : nullRef();
         else if constexpr (std::is_same_v<T, std::shared_ptr<BuffList>>) lstId_ = v ? ref() : nullRef();
         else static_assert(sizeof(T) == 0, "the save format has no member type for this field");
+    }
+
+    void putUnknown(const UnknownMember& u) {
+        if (u.type.binaryType == UnknownMember::kString) return str(u.text);
+        const std::int64_t i = u.value.i;
+        switch (u.type.primitive) {
+        case PBool: case PByte: case PSByte: b_.u8(std::uint8_t(i)); break;
+        case PInt16: case PUInt16: b_.raw(std::string_view(reinterpret_cast<const char*>(&i), 2)); break;
+        case PInt32: case PUInt32: b_.i32(std::int32_t(i)); break;
+        case PSingle: {
+            const float f = float(u.value.f);
+            b_.raw(std::string_view(reinterpret_cast<const char*>(&f), 4));
+            break;
+        }
+        case PDouble: b_.raw(std::string_view(reinterpret_cast<const char*>(&u.value.f), 8)); break;
+        case PChar: utf8(i); break;
+        default: b_.i64(i); // 64-bit integers, times and spans
+        }
+    }
+
+    void utf8(std::int64_t cp) {
+        if (cp < 0x80) return b_.u8(std::uint8_t(cp));
+        if (cp < 0x800) return b_.u8(std::uint8_t(0xc0 | (cp >> 6))), b_.u8(std::uint8_t(0x80 | (cp & 0x3f)));
+        if (cp < 0x10000) {
+            b_.u8(std::uint8_t(0xe0 | (cp >> 12)));
+        } else {
+            b_.u8(std::uint8_t(0xf0 | (cp >> 18)));
+            b_.u8(std::uint8_t(0x80 | ((cp >> 12) & 0x3f)));
+        }
+        b_.u8(std::uint8_t(0x80 | ((cp >> 6) & 0x3f)));
+        b_.u8(std::uint8_t(0x80 | (cp & 0x3f)));
     }
 
     void classStart(std::uint8_t tag, std::int32_t id, const std::string& metadata) {
@@ -374,11 +440,36 @@ public:
             fail(ArchiveCodec::kWrongRoot);
         Archive a;
         fields(root, a);
+        keepUnknown(root, a);
         return a;
     }
 
 private:
     [[noreturn]] static void fail(std::string reason) { throw DecodeError{std::move(reason)}; }
+
+    static bool known(std::string_view name) {
+        bool found = false;
+        const Archive fields{};
+        Archive::forEachField(fields, [&](std::string_view field, const auto&) { found = found || field == name; });
+        return found;
+    }
+
+    // The root's members that no field takes, with the known field each follows.
+    void keepUnknown(const NrbfObject& root, Archive& a) const {
+        std::string after;
+        for (std::size_t k = 0; k < root.values.size(); ++k) {
+            const std::string& name = root.info->memberNames[k];
+            if (known(name)) {
+                after = name;
+                continue;
+            }
+            UnknownMember u{name, after, {}, root.values[k], std::nullopt};
+            // Untyped records declare nothing: such a member cannot be written back as it was.
+            u.type = k < root.info->memberTypes.size() ? root.info->memberTypes[k] : NrbfMemberType{255, 0};
+            if (u.type.binaryType == UnknownMember::kString) u.text = optionalText(root.values[k], name);
+            a.unknownMembers.push_back(std::move(u));
+        }
+    }
 
     const NrbfObject& object(const NrbfValue& v, std::string_view what) const {
         const NrbfObject* o = g_.find(v);
@@ -463,7 +554,7 @@ private:
         for (const auto& [index, pairValue] : arr.elements) {
             const NrbfObject& pair = classObject(pairValue, "engineDic entry");
             const int key = int32(member(pair, "key"), "key");
-            if (!out->emplace(key, engineInfo(member(pair, "value"))).second)
+            if (!out->emplace(key, engineInfo(member(pair, "value"))))
                 fail("engineDic has the key " + std::to_string(key) + " twice");
         }
         return out;
@@ -535,7 +626,7 @@ void ArchiveCodec::encode(const Archive& archive, std::string& out) {
 }
 
 std::string ArchiveCodec::tooLarge(std::uintmax_t bytes) {
-    return "the file is " + std::to_string(bytes) + " bytes, more than a save can be (" + std::to_string(kMaxBytes) + ")";
+    return engine::BoundedFile::tooLarge(engine::FileKind::Save, bytes);
 }
 
 std::optional<Archive> ArchiveCodec::decode(std::string_view bytes, std::string& error) {

@@ -40,6 +40,18 @@ Json record(const R& r) {
 
 } // namespace
 
-nlohmann::ordered_json ArchiveJson::toJson(const Archive& a) { return record(a); }
+nlohmann::ordered_json ArchiveJson::toJson(const Archive& a) {
+    Json out = record(a);
+    if (a.unknownMembers.empty()) return out;
+    Json& unknown = out["unknownMembers"] = Json::object();
+    for (const UnknownMember& u : a.unknownMembers) {
+        if (!u.keepable()) unknown[u.name] = "(" + u.description() + ": not kept)";
+        else if (u.type.binaryType == UnknownMember::kString) unknown[u.name] = value(u.text);
+        else if (u.value.kind == NrbfValue::Kind::Float) unknown[u.name] = u.value.f;
+        else if (u.value.kind == NrbfValue::Kind::Bool) unknown[u.name] = u.value.i != 0;
+        else unknown[u.name] = u.value.i;
+    }
+    return out;
+}
 nlohmann::ordered_json ArchiveJson::toJson(const EngineInfo& e) { return record(e); }
 nlohmann::ordered_json ArchiveJson::toJson(const EventBuffInfo& b) { return record(b); }

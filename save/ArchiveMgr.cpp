@@ -1,6 +1,7 @@
 #include "save/ArchiveMgr.h"
 
 #include <ctime>
+#include <optional>
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
@@ -70,8 +71,17 @@ std::string ArchiveMgr::dayString(std::chrono::system_clock::time_point t) { ret
 std::string ArchiveMgr::damagedName() const {
     const std::string base = archivePath().string() + ".damaged-" + localTime(now(), "%Y%m%d-%H%M%S");
     std::string name = base;
-    for (int n = 2; fs::exists(name); ++n) name = base + "-" + std::to_string(n);
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
     return name;
+}
+
+void ArchiveMgr::moveAside(const fs::path& path, const std::string& what, const std::string& why) const {
+    const std::string aside = damagedName();
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) Log::error(what + " unreadable (" + why + ") and cannot be moved aside: " + ec.message());
+    else Log::error(what + " unreadable (" + why + "), kept as " + aside);
 }
 
 // Loads `path` into curArchive; a save that exists but cannot be read is
@@ -81,21 +91,20 @@ bool ArchiveMgr::tryLoad(const fs::path& path, const char* what) {
     BinarySaver::ReadResult r = BS.DeserializeObject(path);
     if (r.archive) {
         curArchive = std::make_shared<Archive>(std::move(*r.archive));
+        loadedFingerprint_ = r.fingerprint;
         return true;
     }
     // A write cut short never held a save of its own (the file and its backup
     // do); kept aside, one would pile up for every crash in a first save.
-    if (path == BinarySaver::tempOf(archivePath())) {
+    std::error_code ec;
+    if (path == BinarySaver::tempOf(archivePath()) && fs::is_regular_file(fs::symlink_status(path, ec))) {
         BinarySaver::delFile(path);
         Log::info(std::string(what) + " was cut short (" + r.error + "); removed");
         return false;
     }
     if (r.wrongRoot) Log::warn("error archive.");
     else if (path == archivePath()) reportLoss("SaveDeserializeObjectError:" + r.error);
-    const std::string aside = damagedName();
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    Log::error(std::string(what) + " unreadable (" + r.error + "), kept as " + aside);
+    moveAside(path, what, r.error);
     return false;
 }
 
@@ -104,6 +113,12 @@ std::shared_ptr<Archive> ArchiveMgr::ReadArchive() {
     Log::debug("save path:" + path.string());
     curArchive.reset();
     const fs::path backup = BinarySaver::backupOf(path), temp = BinarySaver::tempOf(path);
+    // The saver replaces these two names; anything but a file there would fail every save of the session.
+    for (const auto& [name, what] : {std::pair{backup, "backup"}, std::pair{temp, "unfinished save"}}) {
+        std::error_code ec;
+        if (const auto status = fs::symlink_status(name, ec); fs::exists(status) && !fs::is_regular_file(status))
+            moveAside(name, what, "not a file");
+    }
     // Progress existed if a save did; a temporary file alone is a first save cut short.
     const bool anyFile = BinarySaver::hasFile(path) || BinarySaver::hasFile(backup);
     bool lossReported = false;
@@ -146,33 +161,62 @@ void ArchiveMgr::keepRestored() {
 }
 
 void ArchiveMgr::SaveGame() {
-    SaveArchive();
     // Before the game state exists the counts are not loaded yet: writing them would erase them.
-    if (source_) SaveEnginData(source_->rebirthCounts());
+    if (!source_) return (void)SaveArchive();
+    const std::string counts = EnginData::toText(source_->rebirthCounts());
+    // The archive and the counts are one unit: the counts are announced with
+    // the new archive's fingerprint before it takes its name (a preference
+    // file that cannot be written stops the save, so both stay old), and
+    // folded in once it has.
+    const bool written = SaveArchive([&](std::size_t fingerprint) {
+        Log::debug("rebirth counts for the archive with fingerprint " + std::to_string(fingerprint) + ": " + counts);
+        prefs_.setString(kPendingKey, std::to_string(fingerprint) + " " + counts);
+        return prefs_.writable();
+    });
+    if (!written) return;
+    prefs_.setString(kEnginDataKey, counts);
+    prefs_.deleteKey(kPendingKey);
 }
 
-void ArchiveMgr::SaveArchive() {
+bool ArchiveMgr::SaveArchive(const BinarySaver::BeforeCommit& beforeCommit) {
     if (!curArchive) {
         report("SaveArchiveError:CurArchiveNull");
-        return;
+        return false;
     }
-    if (!source_) return; // no game scene yet
+    if (!source_) return false; // no game scene yet
     source_->save(*curArchive);
     std::string error;
-    if (BS.SerializeObject(*curArchive, archivePath(), error)) {
+    bool written = BS.SerializeObject(*curArchive, archivePath(), error, beforeCommit);
+    // Something that is no file took the save's place while the game ran: it goes aside like a damaged save.
+    std::error_code ec;
+    if (const auto status = fs::symlink_status(archivePath(), ec);
+        !written && fs::exists(status) && !fs::is_regular_file(status)) {
+        moveAside(archivePath(), "save", "not a file");
+        written = BS.SerializeObject(*curArchive, archivePath(), error, beforeCommit);
+    }
+    if (written) {
         health_.succeeded();
-        return;
+        return true;
     }
     health_.failed(error);
     report("SaveSerializeObjectError:" + error);
+    return false;
 }
 
-void ArchiveMgr::SaveEnginData(const std::vector<int>& counts) {
-    prefs_.setString(kEnginDataKey, EnginData::toText(counts));
+std::optional<std::string> ArchiveMgr::pendingCountsForLoaded() const {
+    const std::string pending = prefs_.getString(kPendingKey, "");
+    const auto space = pending.find(' ');
+    if (loadedFingerprint_ == 0 || space == std::string::npos) return std::nullopt;
+    if (pending.substr(0, space) != std::to_string(loadedFingerprint_)) return std::nullopt;
+    return pending.substr(space + 1);
 }
 
 void ArchiveMgr::LoadEnginData(std::vector<int>& counts, int& allProfitMutil) {
-    allProfitMutil = EnginData::load(prefs_.getString(kEnginDataKey, ""), counts);
+    const auto pending = pendingCountsForLoaded();
+    if (pending) Log::info("the last save was cut short after its archive; its rebirth counts are taken with it");
+    const std::string text = pending.value_or(prefs_.getString(kEnginDataKey, ""));
+    Log::debug("rebirth counts for the archive with fingerprint " + std::to_string(loadedFingerprint_) + ": " + text);
+    allProfitMutil = EnginData::load(text, counts);
 }
 
 bool ArchiveMgr::isNewPlayer() const {

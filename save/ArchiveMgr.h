@@ -24,6 +24,11 @@ public:
     static constexpr const char* ArchiveName = "AAAA";
     static constexpr const char* kMarkerKey = "LastSaveTimestamp";
     static constexpr const char* kEnginDataKey = "EnginData";
+    // The rebirth counts of a save under way, with the fingerprint of its
+    // archive ("<fingerprint> <counts>"): written before the archive takes
+    // its name and folded into "EnginData" after, so that a start after a
+    // kill at any point reads the counts of the archive it finds.
+    static constexpr const char* kPendingKey = "EnginDataPending";
 
     // `dataDir` empty: the runtime's data directory.
     explicit ArchiveMgr(std::filesystem::path dataDir = {});
@@ -41,8 +46,8 @@ public:
     std::shared_ptr<Archive> ReadArchive();
     std::shared_ptr<Archive> LoadGame() { return ReadArchive(); }
     void SaveGame();
-    void SaveArchive();
-    void SaveEnginData(const std::vector<int>& counts);
+    // True when the archive reached the disk; `beforeCommit` as for BinarySaver.
+    bool SaveArchive(const BinarySaver::BeforeCommit& beforeCommit = {});
     // Fills `counts` with the 40 saved counts and sets `allProfitMutil` to their sum.
     void LoadEnginData(std::vector<int>& counts, int& allProfitMutil);
     // The first launch happened today.
@@ -71,11 +76,15 @@ private:
     void report(const std::string& event) const;
     void reportLoss(const std::string& event) const;
     std::string damagedName() const;
+    void moveAside(const std::filesystem::path& path, const std::string& what, const std::string& why) const;
     bool tryLoad(const std::filesystem::path& path, const char* what);
+    // The counts announced for the archive that was read, when its save was cut short before they were folded in.
+    std::optional<std::string> pendingCountsForLoaded() const;
     void keepRestored();
 
     static inline ArchiveSource* source_ = nullptr;
     engine::Prefs& prefs_; // "EnginData" and the "LastSaveTimestamp" marker
     std::filesystem::path dataDir_;
     SaveHealth health_;
+    std::size_t loadedFingerprint_ = 0; // of the archive read at start; 0 for a new game
 };

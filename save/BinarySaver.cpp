@@ -3,11 +3,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedFile.h"
 #include "save/ArchiveCodec.h"
 
 namespace fs = std::filesystem;
@@ -18,32 +19,14 @@ std::string failure(const char* what, const fs::path& p) {
     return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
 }
 
-// Writes and syncs the whole buffer.
+// Writes and syncs the whole buffer as a new file: whatever stood at the
+// temporary name (an old leftover, a link) goes first and is never written through.
 bool writeSynced(const fs::path& p, std::string_view bytes, std::string& error) {
-    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = failure("cannot create", p);
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
+        error = failure("cannot clear", p);
         return false;
     }
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += std::size_t(n);
-    }
-    if (!ok) error = failure("cannot write", p);
-    else if (::fsync(fd) != 0) ok = false, error = failure("cannot sync", p);
-    if (::close(fd) != 0 && ok) ok = false, error = failure("cannot close", p);
-    return ok;
-}
-
-// A rename is only durable once the directory entry is on disk.
-void syncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    return engine::AtomicFile::writeNew(p, bytes, error);
 }
 
 // The current file becomes the backup in one rename, so a good backup is
@@ -62,7 +45,8 @@ bool keepBackup(const fs::path& path, std::string& error) {
 
 } // namespace
 
-bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, std::string& error) {
+bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, std::string& error,
+                                  const BeforeCommit& beforeCommit) {
     ArchiveCodec::encode(archive, bytes_);
     // Said before any byte is written, so whatever a crash leaves on disk was announced.
     engine::Log::debug("BinarySaver: writing " + std::to_string(bytes_.size()) + " bytes, fingerprint " +
@@ -74,45 +58,42 @@ bool BinarySaver::SerializeObject(const Archive& archive, const fs::path& path, 
     }
     if (!writeSynced(temp, bytes_, error)) return false;
     if (stop(Step::TempSynced)) return false;
+    if (beforeCommit && !beforeCommit(fingerprint(bytes_))) {
+        error = "the state that goes with the save could not be written";
+        return false;
+    }
     if (!keepBackup(path, error)) return false;
     if (stop(Step::BackupKept)) return false;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         error = failure("cannot replace", path);
         return false;
     }
-    syncDirectory(path.parent_path());
+    engine::AtomicFile::syncDirectory(path.parent_path());
     stop(Step::Renamed);
     return true;
 }
 
 BinarySaver::ReadResult BinarySaver::DeserializeObject(const fs::path& path) const {
     ReadResult r;
-    // Checked before reading: the file is only read into memory when a save could be that large.
-    std::error_code ec;
-    if (const auto size = fs::file_size(path, ec); !ec && size > ArchiveCodec::kMaxBytes) {
-        r.error = ArchiveCodec::tooLarge(size);
+    const auto bytes = engine::BoundedFile::read(path, engine::FileKind::Save, r.error);
+    if (!bytes) {
+        if (r.error.empty()) r.error = "cannot open " + path.string() + ": no such file";
         return r;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        r.error = failure("cannot open", path);
-        return r;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) {
-        r.error = failure("cannot read", path);
-        return r;
-    }
-    r.archive = ArchiveCodec::decode(bytes, r.error);
+    r.archive = ArchiveCodec::decode(*bytes, r.error);
+    if (r.archive) r.fingerprint = fingerprint(*bytes);
     r.wrongRoot = !r.archive && r.error == ArchiveCodec::kWrongRoot;
     return r;
 }
 
-std::size_t BinarySaver::fingerprint(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+std::size_t BinarySaver::fingerprint(std::string_view bytes) {
+    const auto crc = ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    return (static_cast<std::size_t>(bytes.size()) << 32) | crc;
+}
 
 bool BinarySaver::hasFile(const fs::path& path) {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 void BinarySaver::delFile(const fs::path& path) {

@@ -23,9 +23,17 @@ struct NrbfValue {
     static NrbfValue ref(std::int32_t id) { return {Kind::Ref, id, 0}; }
 };
 
+// How a member is declared in its class's record: the format's binary type
+// and, for a primitive, its primitive type. Empty when the record carried no types.
+struct NrbfMemberType {
+    std::uint8_t binaryType = 0;
+    std::uint8_t primitive = 0;
+};
+
 struct NrbfClassInfo {
     std::string name;
     std::vector<std::string> memberNames;
+    std::vector<NrbfMemberType> memberTypes;
 };
 
 struct NrbfObject {

@@ -62,7 +62,11 @@ public:
         if (i32() != 1 || i32() != 0) fail("unknown format version");
         for (;;) {
             const std::uint8_t tag = u8();
-            if (tag == MessageEnd) break;
+            if (tag == MessageEnd) {
+                // The formatter writes nothing after the end: bytes there are damage or a second file glued on.
+                if (left() != 0) fail(std::to_string(left()) + " bytes after the end of the stream");
+                break;
+            }
             if (tag == BinaryLibrary) {
                 library();
                 continue;
@@ -205,6 +209,7 @@ private:
             for (auto& name : info->memberNames) name = lengthPrefixed();
             Metadata m{info.get(), {}};
             if (tag == SystemClassWithMembersAndTypes || tag == ClassWithMembersAndTypes) m.types = memberTypes(n);
+            for (const MemberType& t : m.types) info->memberTypes.push_back({t.binaryType, t.primitive});
             if (tag == ClassWithMembers || tag == ClassWithMembersAndTypes) i32(); // library id
             graph_.classes.push_back(std::move(info));
             auto [it, added] = metadata_.emplace(id, std::move(m));

@@ -11,6 +11,9 @@
 #include "engine/log/Log.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedFile.h"
+#include "engine/storage/SetAside.h"
+#include "engine/time/WallClock.h"
 
 namespace engine {
 
@@ -84,14 +87,18 @@ void Device::loadOrCreateDeviceId() {
     }
     const auto file = dataDir_ / "device-id";
     std::string error;
-    if (auto text = AtomicFile::read(file, error)) {
+    if (auto text = BoundedFile::read(file, FileKind::DeviceId, error)) {
         if (std::string id = trim(*text); isDeviceId(id)) {
             deviceId_ = std::move(id);
             return;
         }
         Log::warn("Device: " + file.string() + " does not hold a device id; making a new one");
     } else if (!error.empty()) {
-        Log::warn("Device: " + error + "; making a new device id");
+        // Whatever stands in the id's place goes aside, or the new id could never be stored.
+        std::string asideError;
+        const auto aside = setAside(file, runtime_.clock().now(), asideError);
+        Log::warn("Device: " + error + "; " + (aside.empty() ? "it cannot be moved aside (" + asideError + ")" : "kept as " + aside.filename().string()) +
+                  ", making a new device id");
     }
     deviceId_ = makeDeviceId();
     if (!AtomicFile::write(file, deviceId_, error))

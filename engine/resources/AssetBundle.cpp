@@ -115,6 +115,10 @@ std::shared_ptr<AssetBundle> AssetBundle::decode(std::string_view bytes, std::st
         else error = ranOut ? "the compressed data is truncated" : zlibError(rc);
         return nullptr;
     }
+    if (consumed != packedSize) {
+        error = "the package has " + std::to_string(packedSize - consumed) + " bytes after its compressed data";
+        return nullptr;
+    }
 
     auto parsed = JsonInput::parse(plain, error);
     if (!parsed) {

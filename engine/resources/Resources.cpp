@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/AssetUrl.h"
 #include "engine/scene/Node.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedFile.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ void finish(AssetRequest& r, std::shared_ptr<AssetBundle> bundle, std::string er
 std::optional<std::string> fetch(AssetRequest& r) {
     std::string error;
     if (const auto path = AssetUrl::toPath(r.url, error)) {
-        if (auto bytes = AtomicFile::read(*path, error)) return bytes;
+        if (auto bytes = BoundedFile::read(*path, FileKind::AssetPackage, error)) return bytes;
         if (error.empty()) error = "no such file: " + path->string();
     }
     finish(r, nullptr, std::move(error));

@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -44,34 +42,33 @@ std::filesystem::path tempPathFor(const std::filesystem::path& target) {
            std::to_string(counter++);
 }
 
-// The rename is only durable once the directory entry itself reaches the disk.
-void syncDirectory(const std::filesystem::path& dir) {
-    Fd d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (d.fd >= 0) ::fsync(d.fd);
-}
-
 } // namespace
+
+bool AtomicFile::writeNew(const std::filesystem::path& file, std::string_view data, std::string& error) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    Fd f{::open(file.c_str(), kFlags, 0644)};
+    if (f.fd < 0 && errno == ENOENT && !file.parent_path().empty()) {
+        // The data directory was removed under the running game: make it again rather than lose every later write.
+        std::error_code ec;
+        if (std::filesystem::create_directories(file.parent_path(), ec))
+            Log::warn("AtomicFile: " + file.parent_path().string() + " had gone; made it again");
+        f.fd = ::open(file.c_str(), kFlags, 0644);
+    }
+    if (f.fd < 0) {
+        error = systemError("cannot create " + file.string());
+        return false;
+    }
+    bool ok = writeAll(f.fd, data);
+    if (!ok) error = systemError("cannot write " + file.string());
+    else if (::fsync(f.fd) != 0) ok = false, error = systemError("cannot sync " + file.string());
+    if (::close(std::exchange(f.fd, -1)) != 0 && ok) ok = false, error = systemError("cannot close " + file.string());
+    if (!ok) ::unlink(file.c_str());
+    return ok;
+}
 
 bool AtomicFile::write(const std::filesystem::path& target, std::string_view data, std::string& error) {
     const auto temp = tempPathFor(target);
-    {
-        Fd f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-        if (f.fd < 0) {
-            error = systemError("cannot create " + temp.string());
-            return false;
-        }
-        if (!writeAll(f.fd, data) || ::fsync(f.fd) != 0) {
-            error = systemError("cannot write " + temp.string());
-            ::unlink(temp.c_str());
-            return false;
-        }
-        const int fd = std::exchange(f.fd, -1);
-        if (::close(fd) != 0) {
-            error = systemError("cannot close " + temp.string());
-            ::unlink(temp.c_str());
-            return false;
-        }
-    }
+    if (!writeNew(temp, data, error)) return false;
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         error = systemError("cannot replace " + target.string());
         ::unlink(temp.c_str());
@@ -79,6 +76,11 @@ bool AtomicFile::write(const std::filesystem::path& target, std::string_view dat
     }
     syncDirectory(target.parent_path());
     return true;
+}
+
+void AtomicFile::syncDirectory(const std::filesystem::path& dir) {
+    Fd d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) ::fsync(d.fd);
 }
 
 int AtomicFile::removeLeftovers(const std::filesystem::path& target) {
@@ -95,21 +97,6 @@ int AtomicFile::removeLeftovers(const std::filesystem::path& target) {
     }
     if (removed) Log::info("AtomicFile: removed " + std::to_string(removed) + " leftover temporary file(s) of " + target.string());
     return removed;
-}
-
-std::optional<std::string> AtomicFile::read(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        error.clear();
-        return std::nullopt;
-    }
-    // One read of the whole size: going through a stream iterator costs tens of instructions a byte.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    std::string data(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
-    if (size >= 0 && in.seekg(0) && in.read(data.data(), size)) return data;
-    error = "cannot read " + file.string();
-    return std::nullopt;
 }
 
 } // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/json/JsonInput.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedFile.h"
+#include "engine/storage/SetAside.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
@@ -37,15 +39,6 @@ std::string keyText(std::string_view key) { return Log::quote(key, 40); }
 const char* typeName(std::size_t variantIndex) {
     static constexpr const char* names[] = {kTypeInt, kTypeFloat, kTypeString};
     return names[variantIndex];
-}
-
-std::string utcStamp(WallClock::Clock::time_point at) {
-    const std::time_t t = WallClock::Clock::to_time_t(at);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
-    return buffer;
 }
 
 } // namespace
@@ -131,7 +124,7 @@ void Prefs::load() {
     if (file_.empty()) return;
     AtomicFile::removeLeftovers(file_);
     std::string error;
-    const auto text = AtomicFile::read(file_, error);
+    const auto text = BoundedFile::read(file_, FileKind::Preferences, error);
     if (!text) {
         if (!error.empty()) setAside(error);
         return;
@@ -141,44 +134,46 @@ void Prefs::load() {
     const json& doc = *parsed;
     if (!doc.is_object()) return setAside("not a JSON object");
 
+    // Entries are independent: a damaged one costs only itself.
     for (const auto& item : doc.items()) {
-        const std::string& key = item.key();
-        const json& entry = item.value();
-        const auto bad = [&](const std::string& why) { setAside("entry " + keyText(key) + " " + why); };
-        if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string())
-            return bad("is not {\"t\": type, \"v\": value}");
-        const auto& type = entry["t"].get_ref<const std::string&>();
-        const json& v = entry["v"];
-        if (type == kTypeInt) {
-            const auto i = v.is_number_integer() ? JsonInput::integer<int>(v) : std::nullopt;
-            if (!i) return bad("is not a 32-bit int");
-            values_.emplace(key, *i);
-        } else if (type == kTypeFloat) {
-            const auto f = JsonInput::finiteFloat(v);
-            if (!f) return bad("is not a finite float");
-            values_.emplace(key, *f);
-        } else if (type == kTypeString) {
-            if (!v.is_string()) return bad("is not a string");
-            values_.emplace(key, v.get<std::string>());
-        } else {
-            return bad("has the unknown type " + Log::quote(type, 20));
-        }
+        std::string why;
+        if (auto value = entryValue(item.value(), why)) values_.emplace(item.key(), std::move(*value));
+        else
+            Log::warn("Prefs: entry " + keyText(item.key()) + " in " + file_.string() + " " + why + " (it held " +
+                      Log::quote(item.value().dump(-1, ' ', false, json::error_handler_t::replace), 60) +
+                      "); it reads as its default");
     }
+}
+
+std::optional<Prefs::Value> Prefs::entryValue(const nlohmann::json& entry, std::string& why) {
+    if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string()) {
+        why = "is not {\"t\": type, \"v\": value}";
+        return std::nullopt;
+    }
+    const auto& type = entry["t"].get_ref<const std::string&>();
+    const json& v = entry["v"];
+    if (type == kTypeInt) {
+        if (const auto i = v.is_number_integer() ? JsonInput::integer<int>(v) : std::nullopt) return *i;
+        why = "is not a 32-bit int";
+    } else if (type == kTypeFloat) {
+        if (const auto f = JsonInput::finiteFloat(v)) return *f;
+        why = "is not a finite float";
+    } else if (type == kTypeString) {
+        if (v.is_string()) return v.get<std::string>();
+        why = "is not a string";
+    } else {
+        why = "has the unknown type " + Log::quote(type, 20);
+    }
+    return std::nullopt;
 }
 
 void Prefs::setAside(const std::string& reason) {
     values_.clear();
-    auto aside = file_;
-    aside += ".damaged-" + utcStamp(runtime_.clock().now());
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-        aside = file_;
-        aside += ".damaged-" + utcStamp(runtime_.clock().now()) + "-" + std::to_string(n);
-    }
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
-        Log::error("Prefs: " + file_.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
-                   ec.message() + "); starting with empty preferences");
+    std::string error;
+    const auto aside = engine::setAside(file_, runtime_.clock().now(), error);
+    if (aside.empty()) {
+        Log::error("Prefs: " + file_.string() + " is damaged (" + reason + ") and cannot be moved aside (" + error +
+                   "); starting with empty preferences");
         return;
     }
     Log::warn("Prefs: " + file_.string() + " is damaged (" + reason + "); kept as " + aside.filename().string() +

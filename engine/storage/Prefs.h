@@ -2,9 +2,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -17,8 +20,10 @@ class Runtime;
 // File shape: one JSON object, each member a key holding its typed value,
 //   {"soundOpen": {"t": "int", "v": 1}, "volume": {"t": "float", "v": 0.5},
 //    "EnginData": {"t": "string", "v": "{...}"}}
-// so an int read back is still an int. A file of any other shape is set aside
-// as prefs.json.damaged-<UTC time> and the store starts empty. Temporary files
+// so an int read back is still an int. An entry of another shape is logged and
+// left out (its key reads as the default); the rest of the file stays. A file
+// that is not one JSON object (or not a regular file, or past its size cap) is
+// set aside as prefs.json.damaged-<UTC time> and the store starts empty. Temporary files
 // of writes cut short by a crash are removed when the store is opened.
 class Prefs {
 public:
@@ -44,6 +49,8 @@ public:
     // Writes the store now; changes are written through anyway, so this only
     // matters after a failed write. False when the file could not be written.
     bool save();
+    // False while the file cannot be written (values then live in memory only).
+    bool writable() const { return !writeFailing_; }
 
     // Empty when the runtime has no data directory (the store lives in memory then).
     const std::filesystem::path& filePath() const { return file_; }
@@ -55,6 +62,8 @@ private:
     T get(std::string_view key, T defaultValue) const;
     void set(std::string_view key, Value value);
     void load();
+    // The entry's value, or nothing with `why` set.
+    static std::optional<Value> entryValue(const nlohmann::json& entry, std::string& why);
     void setAside(const std::string& reason);
     bool write();
 

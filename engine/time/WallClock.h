@@ -9,16 +9,21 @@ namespace engine {
 class WallClock {
 public:
     using Clock = std::chrono::system_clock;
+    using Micros = std::chrono::sys_time<std::chrono::microseconds>;
 
-    Clock::time_point now() const { return Clock::now() + offset_; }
+    // Saturates at the system clock's own range (its nanosecond count ends in 2262).
+    Clock::time_point now() const;
+    // Read without the system clock's nanosecond count, so it holds any year a
+    // 64-bit count of 100-ns ticks can (far past 9999); saturates, never wraps.
+    Micros nowMicros() const;
     std::int64_t nowMillis() const;
     std::int64_t nowSeconds() const { return nowMillis() / 1000; }
-    void advance(std::chrono::milliseconds by) { offset_ += by; }
+    void advance(std::chrono::milliseconds by);
     void advanceSeconds(double seconds);
     void reset() { offset_ = {}; }
 
 private:
-    Clock::duration offset_{};
+    std::chrono::microseconds offset_{};
 };
 
 } // namespace engine

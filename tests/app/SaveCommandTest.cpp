@@ -88,8 +88,8 @@ TEST_F(SaveCommand, EditWritesThroughTheSaverAndKeepsEverythingElse) {
     EXPECT_EQ(shown(file("B")), nlohmann::json::parse(expected.dump()));
 
     // Without --out the file is replaced the saver's way: the old one stays as the backup.
-    ASSERT_EQ(save({"edit", file("AAAA").string(), "--set", "guideIndex=7"}).status, 0);
-    EXPECT_EQ(shown(file("AAAA"))["guideIndex"], 7);
+    ASSERT_EQ(save({"edit", file("AAAA").string(), "--set", "guideIndex=5"}).status, 0);
+    EXPECT_EQ(shown(file("AAAA"))["guideIndex"], 5);
     EXPECT_EQ(readFile(file("AAAA.bak")), ArchiveCodec::encode(before));
 }
 
@@ -112,6 +112,22 @@ TEST_F(SaveCommand, BadEditsSayWhyAndWriteNothing) {
         {"engineDic.2.id=4", "its key"},
         {"engineDic=3", "one by one"},
         {"level", "FIELD=VALUE"},
+        // Well-formed, but outside what the tables and rules allow.
+        {"level=251", "level 251 is outside 1..250"},
+        {"level=0", "level 0 is outside 1..250"},
+        {"birthDay=20261399", "birthDay \"20261399\" is not a real yyyyMMdd day"},
+        {"preLoginDay=20230229", "is not a real yyyyMMdd day"},
+        {"totalResetCount=-50", "totalResetCount -50 is negative"},
+        {"loginDay=-3", "loginDay -3 is negative"},
+        {"useBuffNum=-1", "useBuffNum -1 is negative"},
+        {"guideIndex=-5", "guideIndex -5 is outside 0..5"},
+        {"guideIndex=99", "guideIndex 99 is outside 0..5"},
+        {"lastOffLineTime=-1", "lastOffLineTime -1 is outside"},
+        {"engineDic.99.state=2", "line 99 does not exist"},
+        {"engineDic.0.state=2", "line 0 does not exist"},
+        {"engineDic.-1.state=2", "line -1 does not exist"},
+        {"engineDic.2.state=1", "state 1 is neither"},
+        {"engineDic.2.unlockAdsNum=-2", "unlockAdsNum -2 is negative"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
@@ -139,6 +155,7 @@ TEST_F(SaveCommand, CheckTellsValidFromDamagedAndWhy) {
         {"garbage", std::string(300, '\x7f'), 1, "not a readable save"},
         {"bad header", std::string(good).replace(0, 1, "\x55"), 1, "not a readable save"},
         {"odd", ArchiveCodec::encode(odd), 1, "line 7 holds the record of line 6"},
+        {"trailing bytes", good + "xy", 1, "2 bytes after the end of the stream"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +168,10 @@ TEST_F(SaveCommand, CheckTellsValidFromDamagedAndWhy) {
     EXPECT_NE(odd2.err.find("needExp \"\" is not a decimal number"), std::string::npos) << odd2.err;
     EXPECT_NE(odd2.err.find("state 1 is neither"), std::string::npos) << odd2.err;
     EXPECT_EQ(save({"check", file("missing").string()}).status, 1);
+    fs::create_directory(file("folder"));
+    const Result folder = save({"check", file("folder").string()});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("is a directory"), std::string::npos) << folder.err;
 }
 
 // A save written by .NET's binary formatter is shown like our own (the
@@ -164,4 +185,40 @@ TEST(SaveInteropInspect, ShowsASaveWrittenByDotNet) {
                             saveFile.string() + "' '" + written.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(shown(saveFile), nlohmann::json::parse(readFile(written)));
+}
+
+// .NET's dictionary keeps the order lines were added in, and so does the
+// save; members of a later version's Archive are kept where they stood: an
+// edit of such a file changes only the bytes of the edited field.
+TEST(SaveInteropInspect, AnEditKeepsTheLinesOrderAndTheUnknownMembers) {
+    if (std::string(BELTWORKS_MONO).empty() || !fs::exists(BELTWORKS_INTEROP_EXTRA))
+        GTEST_SKIP() << "mono and mcs are not installed; scripts/setup installs mono-runtime and mono-mcs";
+    savetest::TempDir dir;
+    const fs::path saveFile = dir.path() / "AAAA";
+    const std::string cmd = std::string("'") + BELTWORKS_MONO + "' '" + BELTWORKS_INTEROP_EXTRA + "' write-reversed '" +
+                            saveFile.string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const nlohmann::json unknown = shown(saveFile).at("unknownMembers");
+    EXPECT_EQ(unknown, nlohmann::json::parse(R"({"futureCounter": 41, "futureNote": "from a later version",
+        "futureRate": 0.25, "futureSmall": -3, "futureMark": 233, "futureNothing": null})"));
+    const Result checked = save({"check", saveFile.string()});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    const std::string dotNet = readFile(saveFile);
+    std::string error;
+    const auto read = ArchiveCodec::decode(dotNet, error);
+    ASSERT_TRUE(read) << error;
+    std::vector<int> order;
+    for (const auto& [id, line] : *read->engineDic) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+
+    const Result same = save({"edit", saveFile.string(), "--set", "level=5", "--out", (dir.path() / "same").string()});
+    ASSERT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(readFile(dir.path() / "same"), dotNet) << "byte for byte";
+    const Result added = save({"edit", saveFile.string(), "--set", "engineDic.4.state=2", "--out", (dir.path() / "added").string()});
+    ASSERT_EQ(added.status, 0) << added.err;
+    const auto withNew = ArchiveCodec::decode(readFile(dir.path() / "added"), error);
+    ASSERT_TRUE(withNew) << error;
+    order.clear();
+    for (const auto& [id, line] : *withNew->engineDic) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 4})) << "a new line goes last";
 }

@@ -59,6 +59,21 @@ TEST_F(OfflineEarnings, AbsencesSettleTheBoosts) {
     }
 }
 
+// A stamp from a clock set past 2262 reads as that time: coming back to now is a clock set back, not a reward.
+TEST_F(OfflineEarnings, AStampFarInTheFutureOffersNothing) {
+    const double toYear2300 = 274.0 * 365.25 * 86400;
+    rt.clock().advanceSeconds(toYear2300);
+    GameMgr& there = returnAfter(600);
+    EXPECT_EQ(there.offLineSecond, 600) << "absences are measured in 2300 too";
+    const std::int64_t stamp = there.lastOffLineTime;
+    EXPECT_GT(stamp, GameDataUtils::TicksAt1970 + std::int64_t(toYear2300) * GameDataUtils::TicksPerSecond);
+    rt.clock().advanceSeconds(-toYear2300);
+    archive->lastOffLineTime = stamp;
+    GameMgr& back = create();
+    EXPECT_LT(back.offLineSecond, 0);
+    EXPECT_EQ(back.lastOffLineTime, stamp) << "nothing was settled";
+}
+
 TEST_F(OfflineEarnings, DamagedStampsAndTimesDoNotOverflow) {
     struct Case {
         std::int64_t stamp;

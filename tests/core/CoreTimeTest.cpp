@@ -28,6 +28,35 @@ TEST_F(CoreTime, LocalDayStringsAndTicksFollowTheMovedClock) {
     EXPECT_EQ(GameDataUtils::parseDayString("20240229"), TimeHelper::LocalTime(local_days(year(2024) / 2 / 29).time_since_epoch()));
     EXPECT_FALSE(GameDataUtils::parseDayString("20230229"));
     EXPECT_FALSE(GameDataUtils::parseDayString("2024-2-9"));
+    for (const char* outsideTheClock : {"10201114", "16770101", "22630101", "99991231"})
+        EXPECT_FALSE(GameDataUtils::parseDayString(outsideTheClock)) << outsideTheClock;
+    EXPECT_TRUE(GameDataUtils::parseDayString("17000101"));
+}
+
+// Ticks come from the clock without its nanosecond count, so they stay right
+// past 2262 and end at the last tick of 9999 rather than wrapping.
+TEST_F(CoreTime, TicksHoldEveryYearASaveCanStore) {
+    const auto ticksAt = [](sys_days day) {
+        return GameDataUtils::TicksAt1970 +
+               std::int64_t(day.time_since_epoch().count()) * 86400 * GameDataUtils::TicksPerSecond;
+    };
+    struct Case {
+        sys_days day;
+        std::int64_t ticks;
+    };
+    for (const Case c : {Case{sys_days(year(2026) / 12 / 31), ticksAt(sys_days(year(2026) / 12 / 31))},
+                         Case{sys_days(year(2263) / 1 / 1), ticksAt(sys_days(year(2263) / 1 / 1))},
+                         Case{sys_days(year(9999) / 12 / 31), ticksAt(sys_days(year(9999) / 12 / 31))},
+                         Case{sys_days(year(12000) / 1 / 1), GameDataUtils::MaxTicks},
+                         Case{sys_days(year(0) / 1 / 1), 0}}) {
+        SCOPED_TRACE(int(year_month_day(c.day).year()));
+        rt.clock().reset();
+        const auto target = duration_cast<seconds>(c.day.time_since_epoch()) - duration_cast<seconds>(system_clock::now().time_since_epoch());
+        rt.clock().advanceSeconds(double(target.count()));
+        EXPECT_NEAR(double(GameDataUtils::getCurTicks()), double(c.ticks), 2e7);
+        EXPECT_GE(GameDataUtils::getCurTicks(), 0);
+        EXPECT_LE(GameDataUtils::getCurTicks(), GameDataUtils::MaxTicks);
+    }
 }
 
 TEST_F(CoreTime, StampsGapsAndEpochSeconds) {

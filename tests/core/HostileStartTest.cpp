@@ -64,7 +64,8 @@ TEST_F(HostileStart, OutOfRangeLanguageOrSoundFallsBackWithALogLine) {
 }
 
 TEST_F(HostileStart, HugeOrWrongTypedValuesNeverFloodTheLog) {
-    const std::string huge(5 << 20, '9');
+    // Huge for a log line, yet within the preference file's size cap, so the values are read.
+    const std::string huge(1 << 20, '9');
     writePrefs({{"birthDay", {{"t", "string"}, {"v", huge}}},
                 {"CurrentDay", {{"t", "int"}, {"v", 5}}},
                 {"EnginData", {{"t", "string"}, {"v", "{\"Rebirth0\":\"" + huge + "\"}"}}}});

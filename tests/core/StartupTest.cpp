@@ -149,6 +149,12 @@ protected:
 
 TEST_F(BrokenTables, StayOnTheFirstSceneAndSayWhy) {
     const fs::path levels = assets.path / "lvupExp.assetbundle";
+    const auto writeLevels = [&](std::vector<std::string> secondRow) {
+        const nlohmann::json table = {{"name", "lvupExp.tsv"},
+                                      {"rows", {{{"line", 1}, {"cells", {"1", "5", "0", "1"}}},
+                                                {{"line", 2}, {"cells", std::move(secondRow)}}}}};
+        engine::AssetBundle::write(levels, "lvupExp", table);
+    };
     struct Case {
         const char* name;
         std::function<void()> damage;
@@ -162,6 +168,16 @@ TEST_F(BrokenTables, StayOnTheFirstSceneAndSayWhy) {
              engine::AssetBundle::write(levels, "lvupExp", table);
          },
          "row 1 has a \"line\" that is not a line number"},
+        {"exponent past the big integer", [&] { writeLevels({"2", "5", "2147483647", "0"}); },
+         "level 2 has the exponent 2147483647"},
+        {"negative exponent", [&] { writeLevels({"2", "5", "-1", "0"}); }, "level 2 has the exponent -1"},
+        {"no experience", [&] { writeLevels({"2", "0", "1", "0"}); }, "level 2 needs an experience of 0"},
+        {"negative experience", [&] { writeLevels({"2", "-7", "1", "0"}); }, "level 2 needs an experience of -7"},
+        {"bytes after the package", [&] { std::ofstream(levels, std::ios::app) << "trailing"; },
+         "8 bytes after its compressed data"},
+        {"a sparse 8 GB package", [&] { fs::resize_file(levels, std::uintmax_t(8) << 30); },
+         "allowed for asset packages"},
+        {"a directory", [&] { fs::remove(levels), fs::create_directory(levels); }, "is a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

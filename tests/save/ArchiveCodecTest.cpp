@@ -64,6 +64,22 @@ TEST(ArchiveCodec, RoundTripsThroughOurWriterAndReader) {
     }
 }
 
+TEST(ArchiveCodec, LinesKeepTheOrderTheyWereAddedIn) {
+    Archive a;
+    a.engineDic = std::make_shared<EngineDic>();
+    for (int id : {5, 2, 9, 1}) (*a.engineDic)[id] = std::make_shared<EngineInfo>(EngineInfo{.id = id, .state = 2});
+    (*a.engineDic)[2]->earnLv = 7; // a change in place keeps the line where it was
+    const std::string bytes = ArchiveCodec::encode(a);
+    std::string error;
+    const auto read = ArchiveCodec::decode(bytes, error);
+    ASSERT_TRUE(read) << error;
+    std::vector<int> ids;
+    for (const auto& [id, line] : *read->engineDic) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int>{5, 2, 9, 1}));
+    EXPECT_EQ(read->engineDic->at(2)->earnLv, 7);
+    EXPECT_EQ(ArchiveCodec::encode(*read), bytes);
+}
+
 TEST(ArchiveCodec, EqualStringsAreWrittenOnce) {
     Archive a;
     a.birthDay = a.preLoginDay = a.preAutoOpenEvaluateTime = "20240101";

@@ -266,6 +266,56 @@ TEST_F(ArchiveMgrTest, AFailedWriteIsReportedAndKeepsThePreviousFile) {
     EXPECT_EQ(launch().curArchive->level, 5);
 }
 
+// Whatever appears in the save's paths while the game runs, the next save
+// lands in "AAAA" and nothing outside the data directory is written.
+TEST_F(ArchiveMgrTest, PathsChangedUnderTheGameCostNoSave) {
+    const fs::path victim = dir.path().string() + "-victim";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::size_t damagedKept;
+    } cases[] = {
+        {"a link at the temporary name", [&] { fs::create_symlink(victim, file("AAAA.tmp")); }, 0},
+        {"a link at the backup's staging name", [&] { fs::create_symlink(victim, file("AAAA.bak.tmp")); }, 0},
+        {"the data directory removed", [&] { fs::remove_all(dir.path()); }, 0},
+        {"a directory in the save's place", [&] {
+             fs::remove(file());
+             fs::create_directories(file() / "inside");
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path());
+        writeFile(victim, "not a save");
+        savedOnce(5);
+        ArchiveMgr& mgr = launch();
+        c.change();
+        game().level = 6;
+        mgr.SaveArchive();
+        EXPECT_FALSE(mgr.saveHealth().failing());
+        EXPECT_EQ(readFile(victim), "not a save");
+        EXPECT_EQ(damagedFiles().size(), c.damagedKept);
+        EXPECT_EQ(launch().curArchive->level, 6);
+    }
+    fs::remove(victim);
+}
+
+TEST_F(ArchiveMgrTest, ADirectoryInTheSavesPlaceAtLaunchIsSetAsideAndTheBackupLoads) {
+    savedOnce(5);
+    savedOnce(6);
+    fs::remove(file());
+    fs::create_directory(file());
+    ArchiveMgr& mgr = launch();
+    EXPECT_EQ(mgr.curArchive->level, 5);
+    ASSERT_EQ(damagedFiles().size(), 1u);
+    EXPECT_TRUE(fs::is_directory(damagedFiles()[0]));
+    EXPECT_TRUE(logged("is a directory"));
+    game().level = 7;
+    mgr.SaveArchive();
+    EXPECT_FALSE(mgr.saveHealth().failing());
+    EXPECT_EQ(launch().curArchive->level, 7);
+}
+
 TEST_F(ArchiveMgrTest, SavesThatCannotBeWrittenAreLoggedOnceAndTheRecoveryToo) {
     savedOnce(5);
     ArchiveMgr& mgr = launch();

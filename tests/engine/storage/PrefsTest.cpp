@@ -133,13 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrefsDamagedFile,
     ::testing::Values(DamagedCase{"empty", ""}, DamagedCase{"garbage", "\x01\x02not json at all"},
                       DamagedCase{"truncated", R"({"k": {"t": "int", "v": 3)"}, DamagedCase{"array", "[1, 2, 3]"},
-                      DamagedCase{"bare value", R"({"k": 3})"},
-                      DamagedCase{"int holds text", R"({"k": {"t": "int", "v": "3"}})"},
-                      DamagedCase{"int holds fraction", R"({"k": {"t": "int", "v": 1.5}})"},
-                      DamagedCase{"int too large", R"({"k": {"t": "int", "v": 4294967296}})"},
-                      DamagedCase{"unknown type", R"({"k": {"t": "bool", "v": true}})"},
-                      DamagedCase{"float overflows", R"({"k": {"t": "float", "v": 1e300}})"},
-                      DamagedCase{"missing value", R"({"k": {"t": "string"}})"},
                       // Deep enough to overflow the stack of a recursive reader.
                       DamagedCase{"nested too deep", R"({"k": {"t": "string", "v": )" + std::string(200000, '[') +
                                                          std::string(200000, ']') + "}}"}),
@@ -149,6 +142,45 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return name;
     });
+
+TEST(PrefsTest, ADamagedEntryCostsOnlyThatEntry) {
+    struct Case {
+        const char* label;
+        const char* entry;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"bare value", "3", "is not {"},
+        {"int holds text", R"({"t": "int", "v": "3"})", "is not a 32-bit int"},
+        {"int holds fraction", R"({"t": "int", "v": 1.5})", "is not a 32-bit int"},
+        {"int too large", R"({"t": "int", "v": 1e30})", "is not a 32-bit int"},
+        {"unknown type", R"({"t": "bool", "v": true})", "unknown type"},
+        {"float overflows", R"({"t": "float", "v": 1e300})", "is not a finite float"},
+        {"missing value", R"({"t": "string"})", "is not {"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDataDir dir;
+        std::filesystem::create_directories(dir.path);
+        writeText(dir.path / "prefs.json", std::string(R"({"EnginData": {"t": "string", "v": "{\"Rebirth0\":2}"},)") +
+                                               R"("k": )" + c.entry + R"(, "totalResetCount": {"t": "int", "v": 2}})");
+        LogCapture log(Log::Level::Warning);
+        {
+            Runtime rt(dir.options());
+            EXPECT_EQ(rt.prefs().getInt("k", 7), 7);
+            EXPECT_EQ(rt.prefs().getString("EnginData"), "{\"Rebirth0\":2}");
+            EXPECT_EQ(rt.prefs().getInt("totalResetCount"), 2);
+            rt.prefs().setInt("other", 1);
+        }
+        EXPECT_TRUE(log.contains(Log::Level::Warning, "\"k\"")) << "the entry is named";
+        EXPECT_TRUE(log.contains(Log::Level::Warning, c.why));
+        EXPECT_FALSE(log.contains("is damaged"));
+        for (const auto& name : dir.fileNames()) EXPECT_FALSE(name.starts_with("prefs.json.damaged")) << name;
+        Runtime again(dir.options());
+        EXPECT_EQ(again.prefs().getInt("totalResetCount"), 2) << "the rest is written back";
+        EXPECT_EQ(again.prefs().getInt("other"), 1);
+    }
+}
 
 TEST(PrefsTest, WritesLeaveNoTemporaryFiles) {
     TempDataDir dir;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
+
+#include <sqlite3.h>
 
 #include "platform/AnalyticsQueue.h"
 #include "tests/engine/storage/TempDataDir.h"
@@ -38,18 +43,66 @@ TEST(AnalyticsQueueTest, PastTheCapTheOldestGoFirstWithOneLogLine) {
     EXPECT_TRUE(log.contains(engine::Log::Level::Warning, "the event queue is full (3 events)"));
 }
 
-TEST(AnalyticsQueueTest, ADamagedFileIsSetAsideAndANewQueueStarts) {
+void makeDatabase(const std::filesystem::path& file, const std::vector<std::string>& statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const auto& sql : statements) EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+// Whatever stands in the queue's place, a fresh queue starts and the old file is kept aside.
+TEST(AnalyticsQueueTest, AnUnusableFileIsSetAsideAndANewQueueStarts) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"not a database", [](const auto& f) {
+             std::ofstream(f) << "this was never a database, and it is long enough to look like a header of one";
+         }, "not a database"},
+        {"another schema", [](const auto& f) { makeDatabase(f, {"CREATE TABLE events(x INTEGER, y BLOB)"}); },
+         "another schema"},
+        {"a directory", [](const auto& f) { std::filesystem::create_directory(f); }, "not a regular file"},
+        {"a FIFO", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDataDir dir;
+        std::filesystem::create_directories(dir.path);
+        const auto file = dir.path / "queue.sqlite";
+        c.make(file);
+        testsupport::LogCapture log(engine::Log::Level::Error);
+        AnalyticsQueue queue(file);
+        ASSERT_TRUE(queue.usable());
+        EXPECT_TRUE(log.contains(engine::Log::Level::Error, "set aside as queue.sqlite.damaged-"));
+        EXPECT_TRUE(log.contains(engine::Log::Level::Error, c.why));
+        ASSERT_TRUE(queue.push("fresh"));
+        EXPECT_EQ(queue.size(), 1u);
+    }
+}
+
+TEST(AnalyticsQueueTest, OversizedEventsAreRefusedAndDroppedFromTheHead) {
     testsupport::TempDataDir dir;
     std::filesystem::create_directories(dir.path);
     const auto file = dir.path / "queue.sqlite";
-    std::ofstream(file) << "this was never a database, and it is long enough to look like a header of one";
-    testsupport::LogCapture log(engine::Log::Level::Error);
+    const std::string huge(AnalyticsQueue::kMaxEventBytes + 1, 'x');
+    {
+        AnalyticsQueue queue(file);
+        testsupport::LogCapture log(engine::Log::Level::Warning);
+        EXPECT_FALSE(queue.push(huge));
+        EXPECT_TRUE(log.contains("not queued"));
+        EXPECT_TRUE(queue.push(std::string(AnalyticsQueue::kMaxEventBytes, 'y')));
+        EXPECT_EQ(queue.size(), 1u);
+    }
+    // A row some other writer put at the head of the queue.
+    makeDatabase(file, {"DELETE FROM events", "INSERT INTO events(body) VALUES(printf('%.*c', " +
+                                                  std::to_string(huge.size()) + ", 'z'))",
+                        "INSERT INTO events(body) VALUES('next')"});
+    testsupport::LogCapture log(engine::Log::Level::Warning);
     AnalyticsQueue queue(file);
-    ASSERT_TRUE(queue.usable());
-    EXPECT_TRUE(log.contains(engine::Log::Level::Error, "set aside"));
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
-    ASSERT_TRUE(queue.push("fresh"));
-    EXPECT_EQ(queue.size(), 1u);
+    EXPECT_TRUE(log.contains("1 queued event(s) over"));
+    EXPECT_EQ(bodies(queue.oldest(10)), (std::vector<std::string>{"next"}));
 }
 
 } // namespace

@@ -36,6 +36,13 @@ TEST(AnalyticsSettingsTest, TheCollectorNeedsAHostAndKeysOfTheRightShape) {
         {"short game key", "collector.test", good32.substr(1), good40, false, true},
         {"secret not hex", "collector.test", good32, std::string(40, 'z'), false, true},
         {"no keys", "collector.test", "", "", false, true},
+        {"host with port", "localhost:18443", good32, good40, true, false},
+        {"host with a path", "localhost:18443/../x?y#", good32, good40, false, true},
+        {"host with user", "me@collector.test", good32, good40, false, true},
+        {"port out of range", "collector.test:65536", good32, good40, false, true},
+        {"port zero", "collector.test:0", good32, good40, false, true},
+        {"empty port", "collector.test:", good32, good40, false, true},
+        {"huge host", std::string(10 << 20, 'a'), good32, good40, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,8 +52,9 @@ TEST(AnalyticsSettingsTest, TheCollectorNeedsAHostAndKeysOfTheRightShape) {
         s.gameKey = c.gameKey;
         s.secretKey = c.secretKey;
         EXPECT_EQ(s.collectorUsable(), c.usable);
-        EXPECT_EQ(log.contains(engine::Log::Level::Error, "keys"), c.error);
+        EXPECT_EQ(!log.lines.empty(), c.error);
         for (const auto& line : log.lines) {
+            EXPECT_LT(line.text.size(), 300u) << "the host is logged shortened";
             if (!c.gameKey.empty()) EXPECT_EQ(line.text.find(c.gameKey), std::string::npos);
             if (!c.secretKey.empty()) EXPECT_EQ(line.text.find(c.secretKey), std::string::npos);
         }

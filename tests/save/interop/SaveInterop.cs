@@ -44,6 +44,13 @@ public class Archive {
     public int loginNum;
     public long lastOffLineTime;
     public int useBuffNum;
+#if EXTRA_FIELDS
+    // Fields of a later version of the game, unknown to this one.
+    public int futureCounter = 41;
+    public string futureNote = "from a later version";
+    public double futureRate = 0.25;
+    public short futureSmall = -3;
+#endif
     public Dictionary<int, EngineInfo> engineDic;
     public List<EventBuffInfo> buffLst;
     public int guideIndex;
@@ -61,10 +68,14 @@ public class Archive {
     public string preAutoOpenEvaluateTime;
     public int totalResetCount;
     public bool isNewPlayer;
+#if EXTRA_FIELDS
+    public char futureMark = 'é';
+    public string futureNothing;
+#endif
 }
 
 static class Program {
-    // usage: read SAVE JSON | write SAVE JSON | write-player SAVE | rewrite SAVE OUT | bench ITERATIONS
+    // usage: read SAVE JSON | write SAVE JSON | write-player SAVE | write-reversed SAVE | rewrite SAVE OUT | bench ITERATIONS
     static int Main(string[] args) {
         try {
             switch (args[0]) {
@@ -76,6 +87,7 @@ static class Program {
                 return 0;
             }
             case "write-player": Store(Player(), args[1]); return 0;
+            case "write-reversed": Store(Reversed(Player()), args[1]); return 0;
             case "rewrite": Store(Load(args[1]), args[2]); return 0;
             case "bench": Console.WriteLine(Bench(int.Parse(args[1]))); return 0;
             }
@@ -151,6 +163,14 @@ static class Program {
         for (int i = 1; i <= 3; i++)
             a.engineDic[i] = new EngineInfo { id = i, earnLv = 10, productivityLv = 5, beltLv = 5, state = 2 };
         a.buffLst = new List<EventBuffInfo> { Buff(2, 40, 60), Buff(6, 5000, 999999) };
+        return a;
+    }
+
+    // The same lines added highest first: the dictionary enumerates, and the formatter writes, in that order.
+    static Archive Reversed(Archive a) {
+        var lines = new Dictionary<int, EngineInfo>();
+        for (int i = 3; i >= 1; i--) lines[i] = a.engineDic[i];
+        a.engineDic = lines;
         return a;
     }
 
