@@ -58,12 +58,16 @@ float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 
 std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
-// Line upgrades (one level or ten), the unlock, the level-up, a full line's reset or rebirth.
+// Line upgrades (one level or ten), the unlock, the level-up, a reset's gold
+// button (enabled only when the balance pays it).
 bool isPurchase(const Widget& w) {
-    constexpr std::array<std::string_view, 6> kPurchases = {"upBtn",       "upBtnMore",     "moneyBtn",
-                                                            "resetButton", "rebirthButton", "GoldButton"};
+    constexpr std::array<std::string_view, 4> kPurchases = {"upBtn", "upBtnMore", "moneyBtn", "GoldButton"};
     return oneOf(w.name(), kPurchases);
 }
+
+// A full line's reset or rebirth button: a video pays for it, so it is
+// something to do for a player who watches them.
+bool isVideoOffer(const Widget& w) { return w.name() == "resetButton" || w.name() == "rebirthButton"; }
 
 } // namespace
 
@@ -148,8 +152,10 @@ void AutoPlayer::learnLines(const ScreenView& v) {
 
 // A stall is ten minutes of play or more with nothing affordable in sight.
 void AutoPlayer::noteAffordable(const ScreenView& v) {
-    const bool any = std::any_of(v.widgets().begin(), v.widgets().end(),
-                                 [](const Widget& w) { return w.visible && w.interactable.value_or(false) && isPurchase(w); });
+    const bool videos = profile_.watchesVideos();
+    const bool any = std::any_of(v.widgets().begin(), v.widgets().end(), [videos](const Widget& w) {
+        return w.visible && w.interactable.value_or(false) && (isPurchase(w) || (videos && isVideoOffer(w)));
+    });
     if (!any) return;
     const double waited = played_ - lastAffordable_;
     if (waited >= kStall) ++log_.tally().stalls;
