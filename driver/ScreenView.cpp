@@ -9,7 +9,6 @@ namespace driver {
 namespace {
 
 constexpr std::string_view kFloorPrefix = "BeltScroll/engine";
-constexpr std::string_view kBalance = "GameUIMgr/topPanelUI/goldTxt";
 constexpr std::string_view kLevel = "GameUIMgr/topPanelUI/lvBadge/lvTxt";
 constexpr std::string_view kTopBar = "GameUIMgr/topPanelUI";
 
@@ -63,19 +62,28 @@ std::optional<double> ScreenView::amount(std::string_view path) const {
     return t ? parseAmount(*t) : std::nullopt;
 }
 
-// "$1.25M" → log10(1.25e6); "$0" → -inf.
+// "$1.25M" → log10(1.25e6); "$1,250" → log10(1250); "$0" → -inf. Read by
+// hand: not every standard library the game builds with parses floats.
 std::optional<double> ScreenView::parseAmount(std::string_view t) const {
-    const auto digit = std::find_if(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digit == t.end()) return std::nullopt;
-    const char* from = &*digit;
-    double mantissa = 0;
-    const auto [end, ec] = std::from_chars(from, t.data() + t.size(), mantissa);
-    if (ec != std::errc{}) return std::nullopt;
-    std::string_view rest(end, static_cast<std::size_t>(t.data() + t.size() - end));
+    auto at = std::find_if(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (at == t.end()) return std::nullopt;
+    double mantissa = 0, scale = 1;
+    bool fraction = false;
+    for (; at != t.end(); ++at) {
+        if (*at >= '0' && *at <= '9') {
+            if (fraction) scale /= 10;
+            mantissa = fraction ? mantissa + (*at - '0') * scale : mantissa * 10 + (*at - '0');
+        } else if (*at == '.' && !fraction) {
+            fraction = true;
+        } else if (*at != ',') {
+            break;
+        }
+    }
+    std::string_view rest = t.substr(static_cast<std::size_t>(at - t.begin()));
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     std::size_t unit = 0;
     if (!rest.empty()) {
-        const auto found = std::find(suffixes_.begin() + 1, suffixes_.end(), rest);
+        const auto found = std::find(suffixes_.begin() + (suffixes_.empty() ? 0 : 1), suffixes_.end(), rest);
         if (found == suffixes_.end()) return std::nullopt;
         unit = static_cast<std::size_t>(found - suffixes_.begin());
     }
@@ -90,8 +98,6 @@ std::optional<int> ScreenView::level() const {
     const auto [end, ec] = std::from_chars(t->data(), t->data() + t->size(), level);
     return ec == std::errc{} ? std::optional(level) : std::nullopt;
 }
-
-std::optional<double> ScreenView::balance() const { return amount(kBalance); }
 
 std::vector<int> ScreenView::linesInView() const {
     std::vector<int> lines;

@@ -27,7 +27,6 @@ public:
     std::optional<double> amount(std::string_view path) const;
     std::optional<double> parseAmount(std::string_view text) const;
     std::optional<int> level() const;   // the top bar's level badge
-    std::optional<double> balance() const;
 
     // Lines whose panel is on screen, lowest first; locked ones too.
     std::vector<int> linesInView() const;

@@ -168,7 +168,7 @@ void ArchiveMgr::SaveGame() {
     // the new archive's fingerprint before it takes its name (a preference
     // file that cannot be written stops the save, so both stay old), and
     // folded in once it has.
-    const bool written = SaveArchive([&](std::size_t fingerprint) {
+    const bool written = SaveArchive([&](std::uint64_t fingerprint) {
         Log::debug("rebirth counts for the archive with fingerprint " + std::to_string(fingerprint) + ": " + counts);
         prefs_.setString(kPendingKey, std::to_string(fingerprint) + " " + counts);
         return prefs_.writable();

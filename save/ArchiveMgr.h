@@ -86,5 +86,5 @@ private:
     engine::Prefs& prefs_; // "EnginData" and the "LastSaveTimestamp" marker
     std::filesystem::path dataDir_;
     SaveHealth health_;
-    std::size_t loadedFingerprint_ = 0; // of the archive read at start; 0 for a new game
+    std::uint64_t loadedFingerprint_ = 0; // of the archive read at start; 0 for a new game
 };

@@ -86,9 +86,9 @@ BinarySaver::ReadResult BinarySaver::DeserializeObject(const fs::path& path) con
     return r;
 }
 
-std::size_t BinarySaver::fingerprint(std::string_view bytes) {
+std::uint64_t BinarySaver::fingerprint(std::string_view bytes) {
     const auto crc = ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
-    return (static_cast<std::size_t>(bytes.size()) << 32) | crc;
+    return (static_cast<std::uint64_t>(bytes.size()) << 32) | crc;
 }
 
 bool BinarySaver::hasFile(const fs::path& path) {

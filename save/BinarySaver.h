@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,7 +17,7 @@ public:
         std::optional<Archive> archive;
         std::string error;      // why it could not be read
         bool wrongRoot = false; // a valid stream whose root is not an Archive
-        std::size_t fingerprint = 0; // of the bytes read, when they were a save
+        std::uint64_t fingerprint = 0; // of the bytes read, when they were a save
     };
 
     // Where a save can stop when the process dies; tests stop there on purpose.
@@ -25,7 +26,7 @@ public:
 
     // Called once the new file is complete on disk and before it takes the
     // save's name, with the new bytes' fingerprint; false stops the save there.
-    using BeforeCommit = std::function<bool(std::size_t fingerprint)>;
+    using BeforeCommit = std::function<bool(std::uint64_t fingerprint)>;
 
     // Returns false and sets `error` when the file could not be written; the
     // previous file is then still in place.
@@ -35,7 +36,7 @@ public:
 
     // Names a save's bytes, the same in every build: in the debug log, so a test
     // can tell which save a file holds, and beside the rebirth counts that go with it.
-    static std::size_t fingerprint(std::string_view bytes);
+    static std::uint64_t fingerprint(std::string_view bytes);
 
     // Anything at all at `path`: a directory or a FIFO where a save should be counts, to be read and refused.
     static bool hasFile(const std::filesystem::path& path);
