@@ -45,7 +45,6 @@ public:
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
     void play();
-    double played() const { return played_; }
     double calendar() const { return played_ + away_; }
 
 private:

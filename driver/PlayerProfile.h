@@ -11,7 +11,6 @@ namespace driver {
 // times of day at which a session of a given length starts.
 struct PlayerProfile {
     std::string name;
-    std::string summary;                 // one line for the report
     double reactionLow = 0, reactionHigh = 0; // seconds from seeing something to tapping it
     double swipesPerSecond = 0;          // while nothing else asks for a tap; 0: never swipes
     double videoChance = 0;              // of watching a video when one is offered

@@ -110,8 +110,6 @@ std::vector<int> ScreenView::linesInView() const {
     return lines;
 }
 
-bool ScreenView::lineUnlocked(int line) const { return active(linePanel(line) + "upBtnTr") != nullptr; }
-
 // The floor's middle, where the lines are, is covered when a dialog is up.
 bool ScreenView::dialogOpen() const {
     for (const Widget& w : widgets_)

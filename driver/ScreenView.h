@@ -30,7 +30,6 @@ public:
 
     // Lines whose panel is on screen, lowest first; locked ones too.
     std::vector<int> linesInView() const;
-    bool lineUnlocked(int line) const;  // its upgrade buttons are drawn
     bool dialogOpen() const;            // a dialog covers the floor
 
 private:
